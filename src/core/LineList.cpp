@@ -47,6 +47,16 @@ void CopyPermissions(const Text& from, const Text& to)
 
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 {
+    Load(path, lineLimit, nullptr);
+}
+
+void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, const TLineVisitor& eachLine)
+{
+    Load(path, lineLimit, &eachLine);
+}
+
+void TLineList::Load(const Text& path, std::size_t lineLimit, const TLineVisitor* eachLine)
+{
     TLineReader reader(path, FCapacity);
     Text bytes;
     std::vector<std::uint32_t> lineStarts;
@@ -63,9 +73,15 @@ void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
         const auto line = reader.Next();
         if (!line)
             break;
+        if (eachLine)
+            (*eachLine)(*line);
         lineStarts.push_back(static_cast<std::uint32_t>(bytes.size()));
         bytes.append(*line);
     }
+    // The rest of the file is read only for the visitor, and nothing of it is kept.
+    if (eachLine)
+        while (const auto line = reader.Next())
+            (*eachLine)(*line);
     FBytes = std::move(bytes);
     FLineStarts = std::move(lineStarts);
     Changed();

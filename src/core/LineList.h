@@ -34,6 +34,16 @@ public:
     // content and OnChange is not called.
     void LoadFromFile(const Text& path, std::size_t lineLimit = AllLines);
 
+    // Sees one line of a file as it is read; the view is valid only during the call.
+    using TLineVisitor = std::function<void(std::string_view line)>;
+
+    // As LoadFromFile(path, lineLimit), but the file is read to its end and eachLine sees every
+    // line of it in file order, kept or not: a caller learns about the whole file in the same
+    // pass while the list keeps only its head, and the lines past the limit take no memory.
+    // Throws as LoadFromFile, and what eachLine throws; eachLine may then have seen part of the
+    // file, and the list keeps its content.
+    void LoadFromFile(const Text& path, std::size_t lineLimit, const TLineVisitor& eachLine);
+
     // Writes every line followed by CR LF to the file at path, creating or replacing it. The
     // lines go to a new hidden file in the same folder first, which then takes the place of path
     // in one step, so no reader ever sees half a file.
@@ -70,6 +80,7 @@ public:
     std::function<void()> OnChange;
 
 private:
+    void Load(const Text& path, std::size_t lineLimit, const TLineVisitor* eachLine);
     void Changed() const;
 
     Text FBytes;                            // the bytes of every line, one after another

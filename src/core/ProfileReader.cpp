@@ -9,36 +9,7 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view TrimLeft(std::string_view text, std::string_view blanks = Blanks)
-{
-    const auto first = text.find_first_not_of(blanks);
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-std::string_view TrimRight(std::string_view text, std::string_view blanks = Blanks)
-{
-    const auto last = text.find_last_not_of(blanks);
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-std::string_view Trim(std::string_view text)
-{
-    return TrimRight(TrimLeft(text));
-}
-
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 Text LowerName(std::string_view name)
 {
@@ -50,13 +21,13 @@ Text LowerName(std::string_view name)
 // The name of the section that line opens, or nothing when it is no section header.
 std::optional<std::string_view> HeaderName(std::string_view line)
 {
-    line = TrimLeft(line);
+    line = TrimLeadingBlanks(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     const auto close = line.rfind(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 std::string_view WithoutQuotes(std::string_view text)
@@ -82,21 +53,21 @@ TProfileReader::TProfileReader(Text path, std::size_t byteLimit)
 Text TProfileReader::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const
 {
-    const std::string_view wantedKey = Trim(key);
-    const TLineList& lines = SectionLines(Trim(section));
+    const std::string_view wantedKey = TrimBlanks(key);
+    const TLineList& lines = SectionLines(TrimBlanks(section));
     for (std::size_t index = 0; index < lines.Count(); ++index) {
-        const std::string_view line = TrimLeft(lines.Strings(index));
+        const std::string_view line = TrimLeadingBlanks(lines.Strings(index));
         // Comment lines hold no key, even with a "=" in them.
         if (line.empty() || line.front() == ';')
             continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
-        if (SameName(TrimRight(line.substr(0, equals)), wantedKey))
-            return Limited(WithoutQuotes(Trim(line.substr(equals + 1))));
+        if (SameText(TrimTrailingBlanks(line.substr(0, equals)), wantedKey))
+            return Limited(WithoutQuotes(TrimBlanks(line.substr(equals + 1))));
     }
     // The default loses only its trailing spaces: leading ones and tabs stay.
-    return Limited(WithoutQuotes(TrimRight(defaultValue, " ")));
+    return Limited(WithoutQuotes(TrimTrailingBlanks(defaultValue, " ")));
 }
 
 const TLineList& TProfileReader::SectionLines(std::string_view name) const
@@ -129,7 +100,7 @@ TLineList TProfileReader::LoadSection(std::string_view name) const
         if (const auto header = HeaderName(line)) {
             if (inSection)
                 break;
-            inSection = SameName(*header, name);
+            inSection = SameText(*header, name);
         } else if (inSection) {
             section.Add(line);
         }

@@ -1,5 +1,8 @@
 #include "core/Text.h"
 
+#include <algorithm>
+
+
 TTextPos Find(std::string_view pattern, std::string_view text)
 {
     if (pattern.empty() || text.empty())
@@ -29,4 +32,27 @@ Text Slice(std::string_view text, TTextPos p, TTextPos n)
 Text Rest(std::string_view text, TTextPos p)
 {
     return Text(RestView(text, p));
+}
+
+std::string_view TrimLeadingBlanks(std::string_view text, std::string_view blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blanks)
+{
+    const auto last = text.find_last_not_of(blanks);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    return TrimTrailingBlanks(TrimLeadingBlanks(text));
+}
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
