@@ -87,7 +87,12 @@ void BM_Conversion(benchmark::State& state, TStep step)
     ReportPerEntry(state, 3000, oldFile.size());
 }
 BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildConversion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Conversion, BuildConversion,
+                  [](const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField) {
+                      TConversionAccount account;
+                      return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
+                  })
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

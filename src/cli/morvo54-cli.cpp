@@ -10,37 +10,60 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: morvo54-cli [--stdout] FILE...\n"
+    "Usage: morvo54-cli [--stdout] [--strict] [--quiet] FILE...\n"
     "Converts each old Morvo 51/52/53 FILE into Morvo54.ini in the folder of that FILE.\n"
     "A FILE is accepted when its full path holds \"Morvo5\" and not \"Morvo50\".\n"
+    "After a FILE is converted, a warning on standard error names each list section whose\n"
+    "entries were not all copied, and a note each section the new layout does not carry.\n"
     "\n"
     "  --stdout   write the new file to standard output instead of saving it (one FILE only)\n"
+    "  --strict   exit with status 3 when a converted FILE has warnings\n"
+    "  --quiet    leave the warnings and notes out\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when every FILE was saved, 1 when some FILE was rejected and none failed,\n"
-    "2 when some FILE could not be read or saved, or the command line was wrong.\n";
+    "2 when some FILE could not be read or saved, or the command line was wrong; with --strict,\n"
+    "3 when every FILE was saved and some of them with warnings.\n";
 
-// Worst first: the exit status is that of the worst file.
-enum class TFileOutcome { Saved = 0, Rejected = 1, Failed = 2 };
+// Best first: the exit status is that of the worst file.
+enum class TFileOutcome { Saved, SavedWithWarnings, Rejected, Failed };
 
 enum class TDestination { SaveBeside, StandardOutput };
 
 struct TCommandLine {
     TDestination Destination = TDestination::SaveBeside;
+    bool Strict = false; // a file saved with warnings gives exit status 3
+    bool Quiet = false;  // no warnings and notes
     std::vector<Text> Files;
 };
+
+int ExitStatus(TFileOutcome worst, bool strict)
+{
+    switch (worst) {
+    case TFileOutcome::Saved:
+        return 0;
+    case TFileOutcome::SavedWithWarnings:
+        return strict ? 3 : 0;
+    case TFileOutcome::Rejected:
+        return 1;
+    case TFileOutcome::Failed:
+        break;
+    }
+    return 2;
+}
 
 int UsageError(std::string_view problem)
 {
     std::cerr << "morvo54-cli: " << problem << "\n\n" << Usage;
-    return static_cast<int>(TFileOutcome::Failed);
+    return ExitStatus(TFileOutcome::Failed, false);
 }
 
 void Report(std::ostream& stream, const Text& file, std::string_view message)
@@ -55,11 +78,73 @@ Text FullPath(const Text& file)
     return std::filesystem::absolute(file).string();
 }
 
-TFileOutcome ConvertToStandardOutput(const Text& file)
+// Text from the old file, fit for a terminal: control characters are shown as \xHH.
+Text Printable(std::string_view text)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    Text shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            shown.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+Text Entries(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
+// Where and why the copy of a list section stopped, as the end of a warning.
+Text CopyStop(const TListSectionAccount& list)
+{
+    const Text line = std::to_string(list.StopLine);
+    const Text window = std::to_string(LineWindow);
+    switch (list.Stop) {
+    case TCopyStop::EmptyLine:
+        return "the copy stopped at line " + line + ", an empty line";
+    case TCopyStop::ClosingBracket:
+        return "the copy stopped at line " + line + ", an entry holding \"]\"";
+    case TCopyStop::LineLimit:
+        return "the copy stopped at line " + line + ", past the " + window + "-line limit";
+    case TCopyStop::HeaderPastLimit:
+        break;
+    }
+    return "its header at line " + line + " lies past the " + window + "-line limit";
+}
+
+// One warning for each list section that lost entries, one note for each section the new layout
+// does not carry. Gives true when there were warnings.
+bool ReportAccount(const Text& file, const TConversionAccount& account, bool quiet)
+{
+    if (quiet)
+        return account.LeftEntriesOut();
+    for (const TListSectionAccount& list : account.Lists)
+        if (list.EntriesLeftOut > 0)
+            Report(std::cerr, file, "warning: " + Entries(list.EntriesLeftOut) + " of " + Printable(list.OldHeader)
+                                        + " not copied: " + CopyStop(list));
+    for (const Text& section : account.OtherSections)
+        Report(std::cerr, file, "note: section " + Printable(section) + " is not part of the new layout");
+    if (account.OtherSectionsNotNamed > 0)
+        Report(std::cerr, file, "note: " + std::to_string(account.OtherSectionsNotNamed)
+                                    + " more section headers are not part of the new layout");
+    return account.LeftEntriesOut();
+}
+
+TFileOutcome Saved(const Text& file, const TConversionAccount& account, const TCommandLine& commandLine)
+{
+    return ReportAccount(file, account, commandLine.Quiet) ? TFileOutcome::SavedWithWarnings : TFileOutcome::Saved;
+}
+
+TFileOutcome ConvertToStandardOutput(const Text& file, const TCommandLine& commandLine)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
-    if (!BuildConversion(FullPath(file), input, output, sourceDir, dedicatedField)) {
+    TConversionAccount account;
+    if (!BuildConversion(FullPath(file), input, output, sourceDir, dedicatedField, account)) {
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
@@ -67,25 +152,28 @@ TFileOutcome ConvertToStandardOutput(const Text& file)
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;
     }
-    return TFileOutcome::Saved;
+    return Saved(file, account, commandLine);
 }
 
-TFileOutcome ConvertBeside(const Text& file)
+TFileOutcome ConvertBeside(const Text& file, const TCommandLine& commandLine)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
     const TConversionResult result = RunConversion(FullPath(file), input, output, sourceDir, dedicatedField);
-    const bool saved = result.Outcome == TConversionOutcome::Saved;
-    Report(saved ? std::cout : std::cerr, file, result.Message);
-    return saved ? TFileOutcome::Saved : TFileOutcome::Rejected;
+    if (result.Outcome != TConversionOutcome::Saved) {
+        Report(std::cerr, file, result.Message);
+        return TFileOutcome::Rejected;
+    }
+    Report(std::cout, file, result.Message);
+    return Saved(file, result.Account, commandLine);
 }
 
 // A file that fails is reported and the next one is still converted.
-TFileOutcome ConvertFile(const Text& file, TDestination destination)
+TFileOutcome ConvertFile(const Text& file, const TCommandLine& commandLine)
 {
     try {
-        return destination == TDestination::StandardOutput ? ConvertToStandardOutput(file)
-                                                           : ConvertBeside(file);
+        return commandLine.Destination == TDestination::StandardOutput ? ConvertToStandardOutput(file, commandLine)
+                                                                       : ConvertBeside(file, commandLine);
     } catch (const Exception& error) {
         Report(std::cerr, file, error.Message());
     } catch (const std::bad_alloc&) {
@@ -110,6 +198,10 @@ int main(int argc, char* argv[])
             optionsEnded = true;
         else if (argument == "--stdout")
             commandLine.Destination = TDestination::StandardOutput;
+        else if (argument == "--strict")
+            commandLine.Strict = true;
+        else if (argument == "--quiet")
+            commandLine.Quiet = true;
         else if (argument == "--help") {
             std::cout << Usage;
             return 0;
@@ -126,6 +218,6 @@ int main(int argc, char* argv[])
 
     TFileOutcome worst = TFileOutcome::Saved;
     for (const Text& file : commandLine.Files)
-        worst = std::max(worst, ConvertFile(file, commandLine.Destination));
-    return static_cast<int>(worst);
+        worst = std::max(worst, ConvertFile(file, commandLine));
+    return ExitStatus(worst, commandLine.Strict);
 }

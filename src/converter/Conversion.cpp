@@ -2,6 +2,7 @@
 
 #include "core/Path.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -46,8 +47,8 @@ constexpr TSettingLine SettingLines[] = {
 
 // ---- List sections ---------------------------------------------------------------------------
 
-// Only the first 3000 lines of the old file are ever looked at, by the search and the copy alike.
-constexpr std::size_t LineWindow = 3000;
+// Only the first LineWindow lines of the old file are ever looked at, by the search and the copy
+// alike.
 
 enum class TEntryCopy { Unchanged, TriggerRewrite };
 
@@ -63,6 +64,7 @@ constexpr TListSection ListSections[] = {
     {".MorvoFilter]", "[Morvo54.MorvoFilter]", TEntryCopy::Unchanged},
     {".MTriggers]", "[Morvo54.MorvoTriggers]", TEntryCopy::TriggerRewrite},
 };
+static_assert(std::size(ListSections) == TOldFileScan::ListCount);
 
 // The index of the first line holding suffix at position 2 or later: a line that merely starts
 // with it is not a header.
@@ -74,29 +76,69 @@ std::optional<std::size_t> FindOldHeader(const TLineList& input, std::string_vie
     return std::nullopt;
 }
 
-// An old section ends at an empty line (the end of the file reads as one) or at a line whose
-// first "]" stands at position 2 or later, such as the next section's header.
-bool EndsSection(std::string_view line)
+// Where the copy of an old section stopped: the index of the first line it did not take, and why.
+struct TCopyEnd {
+    std::size_t Index;
+    TCopyStop Stop;
+};
+
+// Copies the entries of an old section from index first on. The section ends at an empty line
+// (the end of the file reads as one) or at a line whose first "]" stands at position 2 or later,
+// such as the next section's header.
+TCopyEnd CopyEntries(const TListSection& section, std::size_t first, const TLineList& input, TLineList& output,
+                     const Text& DedicatedField)
 {
-    return line.empty() || Find("]", line) > 1;
+    for (std::size_t index = first; index < LineWindow; ++index) {
+        const std::string_view entry = input.Strings(index);
+        if (entry.empty())
+            return {index, TCopyStop::EmptyLine};
+        if (Find("]", entry) > 1)
+            return {index, TCopyStop::ClosingBracket};
+        if (section.Copy == TEntryCopy::TriggerRewrite)
+            output.Add(ConvertTriggerLine(Text(entry), DedicatedField));
+        else
+            output.Add(entry);
+    }
+    return {LineWindow, TCopyStop::LineLimit};
 }
 
-void AppendListSection(const TListSection& section, const TLineList& input, TLineList& output,
-                       const Text& DedicatedField)
+// The entries from index on up to the next section header or the end of the file: in input, and
+// for a section still open at the end of input's lines, past them as the scan counted.
+std::size_t EntriesFrom(std::size_t index, const TLineList& input, const TOldFileScan& scan)
 {
+    std::size_t entries = 0;
+    for (; index < input.Count(); ++index) {
+        const TLineKind kind = KindOfLine(input.Strings(index));
+        if (kind == TLineKind::SectionHeader)
+            return entries;
+        if (kind == TLineKind::Entry)
+            ++entries;
+    }
+    return entries + scan.EntriesPastKeptLines();
+}
+
+// Appends list section number list of the table and gives the account of its copy.
+TListSectionAccount AppendListSection(std::size_t list, const TLineList& input, const TOldFileScan& scan,
+                                      TLineList& output, const Text& DedicatedField)
+{
+    const TListSection& section = ListSections[list];
+    TListSectionAccount account;
     output.Add(section.NewHeader);
     if (const auto header = FindOldHeader(input, section.OldHeaderSuffix)) {
-        for (std::size_t index = *header + 1; index < LineWindow; ++index) {
-            const std::string_view entry = input.Strings(index);
-            if (EndsSection(entry))
-                break;
-            if (section.Copy == TEntryCopy::TriggerRewrite)
-                output.Add(ConvertTriggerLine(Text(entry), DedicatedField));
-            else
-                output.Add(entry);
-        }
+        const TCopyEnd end = CopyEntries(section, *header + 1, input, output, DedicatedField);
+        account = {KeptHeader(input.Strings(*header)), end.Index + 1, end.Stop, EntriesFrom(end.Index, input, scan)};
+    } else if (const auto& lateSection = scan.LateListSection(list)) {
+        account = {lateSection->Header, lateSection->LineNumber, TCopyStop::HeaderPastLimit, lateSection->Entries};
     }
     output.Add(SeparatorLine);
+    return account;
+}
+
+TOldFileScan MakeOldFileScan()
+{
+    std::array<std::string_view, TOldFileScan::ListCount> suffixes;
+    std::ranges::transform(ListSections, suffixes.begin(), &TListSection::OldHeaderSuffix);
+    return TOldFileScan(OldSettingsSection, suffixes, LineWindow);
 }
 
 // ---- Trigger entry rewrite -------------------------------------------------------------------
@@ -116,17 +158,23 @@ bool IsMorvoPath(const Text& chosenPath)
     return Find("Morvo5", chosenPath) != 0 && Find("Morvo50", chosenPath) < 1;
 }
 
+bool TConversionAccount::LeftEntriesOut() const
+{
+    return std::ranges::any_of(Lists, [](const TListSectionAccount& list) { return list.EntriesLeftOut > 0; });
+}
+
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                 Text& SourceDir, Text& DedicatedField)
 {
-    if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField))
-        return {TConversionOutcome::Rejected, RejectedMessage};
+    TConversionAccount account;
+    if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField, account))
+        return {TConversionOutcome::Rejected, RejectedMessage, {}};
     SaveConversion(output, SourceDir);
-    return {TConversionOutcome::Saved, SavedMessage};
+    return {TConversionOutcome::Saved, SavedMessage, std::move(account)};
 }
 
 bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                     Text& SourceDir, Text& DedicatedField)
+                     Text& SourceDir, Text& DedicatedField, TConversionAccount& account)
 {
     // A path that names no file (a typed name, a folder) fails the test like a foreign file.
     const Text chosen = FileExists(chosenPath) ? chosenPath : Text();
@@ -135,15 +183,18 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
 
     SourceDir = ExtractFilePath(chosen);
     const Text fileName = ExtractFileName(chosen);
-    // The list sections look at the first lines only, so only those are read and kept: a long
-    // file converts in the time it takes to read its head.
-    input.LoadFromFile(SourceDir + fileName, LineWindow);
+    // The list sections look at the first lines only, so only those are kept; the rest of the
+    // file passes by the scan, which counts what the copy will leave out there.
+    TOldFileScan scan = MakeOldFileScan();
+    input.LoadFromFile(SourceDir + fileName, LineWindow, [&scan](std::string_view line) { scan.Line(line); });
     output.Clear();
     {
         const TProfileReader settings(SourceDir + fileName, input.Capacity());
         AppendSettingsSection(settings, output, DedicatedField);
     }
-    AppendListSections(input, output, DedicatedField);
+    AppendListSections(input, scan, output, DedicatedField, account);
+    account.OtherSections = scan.TakeOtherSections();
+    account.OtherSectionsNotNamed = scan.OtherSectionsNotNamed();
     return true;
 }
 
@@ -166,10 +217,11 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
     output.Add(SeparatorLine);
 }
 
-void AppendListSections(const TLineList& input, TLineList& output, const Text& DedicatedField)
+void AppendListSections(const TLineList& input, const TOldFileScan& scan, TLineList& output,
+                        const Text& DedicatedField, TConversionAccount& account)
 {
-    for (const TListSection& section : ListSections)
-        AppendListSection(section, input, output, DedicatedField);
+    for (std::size_t list = 0; list < std::size(ListSections); ++list)
+        account.Lists[list] = AppendListSection(list, input, scan, output, DedicatedField);
 }
 
 // The entry is cut at the first occurrence of each marker in turn, what is left of it after each

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "converter/OldFileScan.h"
 #include "core/LineList.h"
 #include "core/ProfileReader.h"
 #include "core/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
 
 // The conversion of an old Morvo 51/52/53 file into the new "Morvo54.ini". The window's Convert
 // command and the command-line tool both call these functions, so both write the same bytes and
@@ -16,11 +21,46 @@ inline constexpr char RejectedMessage[] = "File must be a Morvo 51-53 file!";
 // The name of the new file, written into the folder of the old one.
 inline constexpr char OutputFileName[] = "Morvo54.ini";
 
+// The list sections are searched for and copied in the first lines of the old file only.
+inline constexpr std::size_t LineWindow = 3000;
+
+// Why the copy of an old list section stopped.
+enum class TCopyStop {
+    EmptyLine,       // an empty line, or the end of the file
+    ClosingBracket,  // a line whose first "]" stands at position 2 or later
+    LineLimit,       // the end of the line window: the stop line is LineWindow + 1
+    HeaderPastLimit, // the section's header lies past the line window, so nothing was copied
+};
+
+// What the copy of one old list section left out of the new file.
+struct TListSectionAccount {
+    Text OldHeader;                 // the header line the copy started from (KeptHeader); empty: no such section
+    std::size_t StopLine = 0;       // the first line the copy did not take, counted from 1
+    TCopyStop Stop = TCopyStop::EmptyLine;
+    std::size_t EntriesLeftOut = 0; // from StopLine up to the next section header or the end of the file
+};
+
+// What a conversion left behind, computed while it reads and copies: for each list section, the
+// entries after the point where its copy stopped (empty lines, blanks and comments are no
+// entries), and the sections of the old file that the new layout does not carry.
+struct TConversionAccount {
+    // Player list, player ban, filter and triggers: the order of the new file.
+    std::array<TListSectionAccount, TOldFileScan::ListCount> Lists;
+    // The header lines of the other sections ([MorvoConfigs] and the list sections aside), in
+    // file order, each once, at most TOldFileScan::MaxNamedSections.
+    std::vector<Text> OtherSections;
+    std::size_t OtherSectionsNotNamed = 0; // further such headers beyond those
+
+    // True when some list section lost entries.
+    [[nodiscard]] bool LeftEntriesOut() const;
+};
+
 enum class TConversionOutcome { Saved, Rejected };
 
 struct TConversionResult {
     TConversionOutcome Outcome;
-    Text Message; // SavedMessage or RejectedMessage
+    Text Message;               // SavedMessage or RejectedMessage
+    TConversionAccount Account; // of a saved run
 };
 
 // The acceptance test on a whole path, folders included, with letter case counting: true when
@@ -38,15 +78,16 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 
 // The conversion without the save. When chosenPath names a file and passes the acceptance test:
 // sets SourceDir to the file's folder (with its trailing separator), loads into input the first
-// 3000 lines of the file (all that the list sections look at), empties output and appends the
-// new file's lines to it (settings, then the four list sections), setting DedicatedField on the
-// way; gives true. Otherwise changes nothing and gives false. input and output are two lists.
+// 3000 lines of the file (all that the list sections look at) while the rest of the file is read
+// for the account only, empties output and appends the new file's lines to it (settings, then the
+// four list sections), setting DedicatedField on the way, fills account; gives true. Otherwise
+// changes nothing and gives false. input and output are two lists.
 // Throws EFOpenError when the file cannot be read and ECapacityError when it is larger than
 // input.Capacity(): from the load, SourceDir is then set already and output is unchanged; in the
 // rare case that the file fails only when its settings are read, output holds the header lines
 // appended before.
 [[nodiscard]] bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                                   Text& SourceDir, Text& DedicatedField);
+                                   Text& SourceDir, Text& DedicatedField, TConversionAccount& account);
 
 // Saves output as SourceDir + "Morvo54.ini". Throws EFCreateError.
 void SaveConversion(const TLineList& output, const Text& SourceDir);
@@ -60,7 +101,10 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
 // Appends the player list, player ban, filter and triggers sections to output, each with its
 // new header, the entries copied from the old section found in input and a separator line; each
 // trigger entry goes through ConvertTriggerLine. Only the first 3000 lines of input are looked at.
-void AppendListSections(const TLineList& input, TLineList& output, const Text& DedicatedField);
+// Sets account.Lists from where each copy stopped, with scan, which has seen the whole file, for
+// what lies past those lines.
+void AppendListSections(const TLineList& input, const TOldFileScan& scan, TLineList& output,
+                        const Text& DedicatedField, TConversionAccount& account);
 
 // Rewrites one old trigger entry into the new layout: DedicatedField goes in before the sound
 // file field, "SoundFilename=" becomes "Filename=", the field after it is named "HideInMenu=",

@@ -207,8 +207,9 @@ TEST(Conversion, BuildWithoutSaveWritesNothing)
 {
     const TTempFolder folder;
     TRunState state;
+    TConversionAccount account;
     ASSERT_TRUE(BuildConversion(folder.Write("Morvo53.ini", OldFile), state.Input, state.Output,
-                                state.SourceDir, state.DedicatedField));
+                                state.SourceDir, state.DedicatedField, account));
     EXPECT_EQ(folder.Listing(), "Morvo53.ini");
     SaveConversion(state.Output, state.SourceDir);
     TRunState viaRun;
