@@ -183,13 +183,18 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
 
     SourceDir = ExtractFilePath(chosen);
     const Text fileName = ExtractFileName(chosen);
-    // The list sections look at the first lines only, so only those are kept; the rest of the
-    // file passes by the scan, which counts what the copy will leave out there.
+    // The list sections look at the first lines only, so only those are kept. The whole file
+    // passes by once: the scan counts what the copy will leave out past those lines, and the
+    // settings section is collected on the way, wherever it stands.
     TOldFileScan scan = MakeOldFileScan();
-    input.LoadFromFile(SourceDir + fileName, LineWindow, [&scan](std::string_view line) { scan.Line(line); });
+    TProfileReader::TSectionScan settingsScan(OldSettingsSection, input.Capacity());
+    input.LoadFromFile(SourceDir + fileName, LineWindow, [&](std::string_view line) {
+        scan.Line(line);
+        settingsScan.Line(line);
+    });
     output.Clear();
     {
-        const TProfileReader settings(SourceDir + fileName, input.Capacity());
+        const TProfileReader settings(SourceDir + fileName, input.Capacity(), std::move(settingsScan));
         AppendSettingsSection(settings, output, DedicatedField);
     }
     AppendListSections(input, scan, output, DedicatedField, account);

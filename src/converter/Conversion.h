@@ -83,9 +83,8 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 // four list sections), setting DedicatedField on the way, fills account; gives true. Otherwise
 // changes nothing and gives false. input and output are two lists.
 // Throws EFOpenError when the file cannot be read and ECapacityError when it is larger than
-// input.Capacity(): from the load, SourceDir is then set already and output is unchanged; in the
-// rare case that the file fails only when its settings are read, output holds the header lines
-// appended before.
+// input.Capacity(), both from the load, which reads the whole file: SourceDir is then set
+// already, and input, output and account are unchanged.
 [[nodiscard]] bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                    Text& SourceDir, Text& DedicatedField, TConversionAccount& account);
 

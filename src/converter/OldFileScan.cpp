@@ -2,14 +2,30 @@
 
 #include <algorithm>
 
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+// Every line of the file comes here, so it looks at no more characters than it must: most lines
+// are settled by their first one.
 TLineKind KindOfLine(std::string_view line)
 {
-    const std::string_view text = TrimBlanks(line);
-    if (text.empty() || text.front() == ';')
+    std::size_t first = 0;
+    while (first < line.size() && IsBlank(line[first]))
+        ++first;
+    if (first == line.size() || line[first] == ';')
         return TLineKind::Nothing;
-    if (text.front() == '[' && text.back() == ']')
-        return TLineKind::SectionHeader;
-    return TLineKind::Entry;
+    if (line[first] != '[')
+        return TLineKind::Entry;
+    std::size_t end = line.size();
+    while (IsBlank(line[end - 1]))
+        --end;
+    return line[end - 1] == ']' ? TLineKind::SectionHeader : TLineKind::Entry;
 }
 
 Text KeptHeader(std::string_view line)
@@ -28,25 +44,26 @@ TOldFileScan::TOldFileScan(std::string_view settingsSection,
 {
 }
 
-void TOldFileScan::Line(std::string_view line)
+void TOldFileScan::OtherLine(std::string_view line)
 {
-    ++FLineNumber;
     switch (KindOfLine(line)) {
     case TLineKind::SectionHeader:
         Header(line);
         break;
     case TLineKind::Entry:
-        if (FLineNumber <= FKeptLines)
-            break;
-        if (!FHeaderPastKeptLines)
-            ++FEntriesPastKeptLines;
-        for (std::size_t list = 0; list < ListCount; ++list)
-            if (FCountingFor[list])
-                ++FLateListSections[list]->Entries;
+        if (FLineNumber > FKeptLines)
+            CountEntry();
         break;
     case TLineKind::Nothing:
         break;
     }
+}
+
+void TOldFileScan::CountLateEntry()
+{
+    for (std::size_t list = 0; list < ListCount; ++list)
+        if (FCountingFor[list])
+            ++FLateListSections[list]->Entries;
 }
 
 void TOldFileScan::Header(std::string_view line)

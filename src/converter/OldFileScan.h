@@ -45,8 +45,18 @@ public:
     TOldFileScan(std::string_view settingsSection, const std::array<std::string_view, ListCount>& listSuffixes,
                  std::size_t keptLines);
 
-    // The next line of the file.
-    void Line(std::string_view line);
+    // The next line of the file. Every line of a long file comes here, so the common case, an
+    // entry that shows what it is at its first character, is settled at once.
+    void Line(std::string_view line)
+    {
+        ++FLineNumber;
+        const bool plainEntry = !line.empty() && line.front() != ' ' && line.front() != '\t'
+                                && line.front() != ';' && line.front() != '[';
+        if (!plainEntry)
+            OtherLine(line);
+        else if (FLineNumber > FKeptLines)
+            CountEntry();
+    }
 
     // The entries past the kept lines that stand before the first section header there (or the
     // end of the file): the rest of whatever section is open at the end of the kept lines.
@@ -66,6 +76,16 @@ public:
     [[nodiscard]] std::size_t OtherSectionsNotNamed() const { return FOtherSectionsNotNamed; }
 
 private:
+    void OtherLine(std::string_view line);
+    void CountEntry()
+    {
+        // Before the first header past the kept lines, no late list section is open.
+        if (!FHeaderPastKeptLines)
+            ++FEntriesPastKeptLines;
+        else
+            CountLateEntry();
+    }
+    void CountLateEntry();
     void Header(std::string_view line);
     [[nodiscard]] bool IsListHeader(std::string_view line) const;
     [[nodiscard]] bool IsSettingsHeader(std::string_view line) const;
@@ -76,8 +96,8 @@ private:
     std::size_t FLineNumber = 0;
 
     std::size_t FEntriesPastKeptLines = 0;
-    bool FHeaderPastKeptLines = false;                // a header has been seen past the kept lines
-    std::array<bool, ListCount> FCountingFor{};      // the lists whose late section is the open one
+    bool FHeaderPastKeptLines = false;           // a header has been seen past the kept lines
+    std::array<bool, ListCount> FCountingFor{}; // the lists whose late section is the open one
     std::array<std::optional<TLateListSection>, ListCount> FLateListSections;
 
     std::vector<Text> FOtherSections;

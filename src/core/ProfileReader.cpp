@@ -44,10 +44,37 @@ Text Limited(std::string_view text)
 
 } // namespace
 
+TProfileReader::TSectionScan::TSectionScan(std::string_view section, std::size_t byteLimit)
+    : FSection(TrimBlanks(section))
+    // The lines before the first header are the first section of the empty name.
+    , FInSection(FSection.empty())
+{
+    FLines.SetCapacity(byteLimit);
+}
+
+void TProfileReader::TSectionScan::Take(std::string_view line)
+{
+    if (FFirstLine && line.starts_with(ByteOrderMark))
+        line.remove_prefix(ByteOrderMark.size());
+    FFirstLine = false;
+    if (const auto header = HeaderName(line)) {
+        FEnded = FInSection;
+        FInSection = !FEnded && SameText(*header, FSection);
+    } else if (FInSection) {
+        FLines.Add(line);
+    }
+}
+
 TProfileReader::TProfileReader(Text path, std::size_t byteLimit)
     : FPath(std::move(path))
     , FByteLimit(byteLimit)
 {
+}
+
+TProfileReader::TProfileReader(Text path, std::size_t byteLimit, TSectionScan scan)
+    : TProfileReader(std::move(path), byteLimit)
+{
+    FSections.emplace(LowerName(scan.FSection), std::move(scan.FLines));
 }
 
 Text TProfileReader::ReadString(std::string_view section, std::string_view key,
@@ -82,28 +109,17 @@ const TLineList& TProfileReader::SectionLines(std::string_view name) const
 // Reads the file up to the end of the first section of that name and keeps that section's lines.
 TLineList TProfileReader::LoadSection(std::string_view name) const
 {
-    TLineList section;
-    section.SetCapacity(FByteLimit);
+    TSectionScan scan(name, FByteLimit);
     std::error_code error;
     if (!std::filesystem::exists(FPath, error) && !error)
-        return section;
+        return std::move(scan.FLines);
 
     TLineReader reader(FPath, FByteLimit);
-    // The lines before the first header are the first section of the empty name.
-    bool inSection = name.empty();
-    bool firstLine = true;
-    while (const auto next = reader.Next()) {
-        std::string_view line = *next;
-        if (firstLine && line.starts_with(ByteOrderMark))
-            line.remove_prefix(ByteOrderMark.size());
-        firstLine = false;
-        if (const auto header = HeaderName(line)) {
-            if (inSection)
-                break;
-            inSection = SameText(*header, name);
-        } else if (inSection) {
-            section.Add(line);
-        }
+    while (!scan.FEnded) {
+        const auto line = reader.Next();
+        if (!line)
+            break;
+        scan.Line(*line);
     }
-    return section;
+    return std::move(scan.FLines);
 }

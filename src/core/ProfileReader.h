@@ -26,9 +26,42 @@ public:
     // Windows function reads into a buffer of 2048 bytes.
     static constexpr std::size_t MaxValueLength = 2047;
 
+    // Collects the lines of one section by the rules above while a caller reads the file for
+    // purposes of its own, so that the file need not be read a second time for that section.
+    // Show it the lines of the file in order, from the first; then give it to a reader.
+    class TSectionScan {
+    public:
+        explicit TSectionScan(std::string_view section, std::size_t byteLimit = TLineList::DefaultCapacity);
+
+        // The next line of the file. Once the section has ended, lines change nothing.
+        void Line(std::string_view line)
+        {
+            // A long file passes here line by line. Outside the section only headers matter, and
+            // most lines show at their first character that they are none.
+            const bool noHeader = !line.empty() && line.front() != '[' && line.front() != ' ' && line.front() != '\t';
+            if (!FEnded && (FInSection || FFirstLine || !noHeader))
+                Take(line);
+        }
+
+    private:
+        friend class TProfileReader;
+        void Take(std::string_view line);
+
+        Text FSection;
+        bool FInSection;
+        bool FFirstLine = true;
+        bool FEnded = false;
+        TLineList FLines;
+    };
+
     // Reads from the file at path, which need not exist: a missing file gives every default.
     // Nothing is read yet. A file of more than byteLimit bytes is refused when it is read.
     explicit TProfileReader(Text path, std::size_t byteLimit = TLineList::DefaultCapacity);
+
+    // As above, but reads from the section that scan collected take its lines, and only other
+    // sections are read from the file. scan must have seen the whole file, or all of it up to
+    // the end of that section.
+    TProfileReader(Text path, std::size_t byteLimit, TSectionScan scan);
 
     // The value of key in section. When the file, the section or the key is absent: defaultValue
     // with its trailing blanks and one pair of quotes around it dropped. A key present with

@@ -34,16 +34,32 @@ Text Rest(std::string_view text, TTextPos p)
     return Text(RestView(text, p));
 }
 
+// Every line of a file that is read for its settings is trimmed, so the blanks are looked for
+// in a plain loop: find_first_not_of would search the set of blanks once for each character.
+namespace {
+
+bool IsOneOf(char c, std::string_view blanks)
+{
+    for (const char blank : blanks)
+        if (c == blank)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string_view TrimLeadingBlanks(std::string_view text, std::string_view blanks)
 {
-    const auto first = text.find_first_not_of(blanks);
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+    while (!text.empty() && IsOneOf(text.front(), blanks))
+        text.remove_prefix(1);
+    return text;
 }
 
 std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blanks)
 {
-    const auto last = text.find_last_not_of(blanks);
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+    while (!text.empty() && IsOneOf(text.back(), blanks))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::string_view TrimBlanks(std::string_view text)
