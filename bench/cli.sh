@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command-line tool on a 64 MiB old file with a long triggers section, against `wc -l` of the
 # same file (reading it once) and `cp` of it. Targets: at most 3 times the time of `wc -l`, less
-# than the time of `cp`, peak memory at most twice the file size. Measured twice: with the
-# settings at the top of the file, and at its end, where the settings reader has to read it all.
+# than the time of `cp`, peak memory at most twice the file size. The tool reads the whole file
+# once, to tell what the copy of the triggers left out past line 3000. Measured twice: with the
+# settings at the top of the file, and at its end, where they are collected during that one pass.
 # Usage: bench/cli.sh BUILD_FOLDER
 set -euo pipefail
 

@@ -1,11 +1,14 @@
 // Any old file converts: the run saves, the new file is exactly the output lines each followed by
-// CR LF, it has at least the 28 lines of a file without sections and ends with a separator.
+// CR LF, it has at least the 28 lines of a file without sections and ends with a separator. The
+// account names the header and the line of every list section that lost entries, and each other
+// section once.
 
 #include "FuzzFolder.h"
 #include "converter/Conversion.h"
 
 #include <cstdio>
 #include <iterator>
+#include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -26,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(savedBytes == expected);
     FUZZ_CHECK(savedBytes.ends_with("\r\r\n"));
     FUZZ_CHECK(dedicatedField.starts_with("DedicatedOnly=") && dedicatedField.ends_with(","));
+    for (const TListSectionAccount& list : result.Account.Lists)
+        FUZZ_CHECK(list.EntriesLeftOut == 0 || (!list.OldHeader.empty() && list.StopLine > 0));
+    const auto& others = result.Account.OtherSections;
+    FUZZ_CHECK(std::set<Text>(others.begin(), others.end()).size() == others.size());
     return 0;
 }

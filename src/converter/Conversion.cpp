@@ -47,9 +47,6 @@ constexpr TSettingLine SettingLines[] = {
 
 // ---- List sections ---------------------------------------------------------------------------
 
-// Only the first LineWindow lines of the old file are ever looked at, by the search and the copy
-// alike.
-
 enum class TEntryCopy { Unchanged, TriggerRewrite };
 
 struct TListSection {

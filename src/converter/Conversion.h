@@ -21,7 +21,8 @@ inline constexpr char RejectedMessage[] = "File must be a Morvo 51-53 file!";
 // The name of the new file, written into the folder of the old one.
 inline constexpr char OutputFileName[] = "Morvo54.ini";
 
-// The list sections are searched for and copied in the first lines of the old file only.
+// Only the first LineWindow lines of the old file are ever looked at for the list sections, by
+// the search and the copy alike.
 inline constexpr std::size_t LineWindow = 3000;
 
 // Why the copy of an old list section stopped.

@@ -2,30 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
-
-// Every line of the file comes here, so it looks at no more characters than it must: most lines
-// are settled by their first one.
 TLineKind KindOfLine(std::string_view line)
 {
-    std::size_t first = 0;
-    while (first < line.size() && IsBlank(line[first]))
-        ++first;
-    if (first == line.size() || line[first] == ';')
+    const std::string_view text = TrimBlanks(line);
+    if (text.empty() || text.front() == ';')
         return TLineKind::Nothing;
-    if (line[first] != '[')
-        return TLineKind::Entry;
-    std::size_t end = line.size();
-    while (IsBlank(line[end - 1]))
-        --end;
-    return line[end - 1] == ']' ? TLineKind::SectionHeader : TLineKind::Entry;
+    if (text.front() == '[' && text.back() == ']')
+        return TLineKind::SectionHeader;
+    return TLineKind::Entry;
 }
 
 Text KeptHeader(std::string_view line)

@@ -46,7 +46,7 @@ public:
                  std::size_t keptLines);
 
     // The next line of the file. Every line of a long file comes here, so the common case, an
-    // entry that shows what it is at its first character, is settled at once.
+    // entry that shows what it is at its first character (see KindOfLine), is settled at once.
     void Line(std::string_view line)
     {
         ++FLineNumber;
