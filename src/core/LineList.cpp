@@ -47,43 +47,39 @@ void CopyPermissions(const Text& from, const Text& to)
 
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 {
-    Load(path, lineLimit, nullptr);
-}
-
-void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, const TLineVisitor& eachLine)
-{
-    Load(path, lineLimit, &eachLine);
-}
-
-void TLineList::Load(const Text& path, std::size_t lineLimit, const TLineVisitor* eachLine)
-{
     TLineReader reader(path, FCapacity);
-    Text bytes;
-    std::vector<std::uint32_t> lineStarts;
+    Replace(ReadLines(reader, path, lineLimit, nullptr));
+}
+
+TLineList::TLoadedLines TLineList::ReadLines(TLineReader& reader, const Text& path, std::size_t lineLimit,
+                                             const TKeptLineVisitor* eachLine) const
+{
+    TLoadedLines lines;
     if (lineLimit == AllLines) {
         // One allocation of the right size: growing by doubling would need twice the memory.
         std::error_code error;
         const auto size = std::filesystem::file_size(path, error);
         if (!error)
-            bytes.reserve(size);
+            lines.Bytes.reserve(size);
     }
     // The reader has checked that the file holds no more than FCapacity bytes, so every
     // position fits the line index.
-    while (lineStarts.size() < lineLimit) {
+    while (lines.LineStarts.size() < lineLimit) {
         const auto line = reader.Next();
         if (!line)
             break;
         if (eachLine)
             (*eachLine)(*line);
-        lineStarts.push_back(static_cast<std::uint32_t>(bytes.size()));
-        bytes.append(*line);
+        lines.LineStarts.push_back(static_cast<std::uint32_t>(lines.Bytes.size()));
+        lines.Bytes.append(*line);
     }
-    // The rest of the file is read only for the visitor, and nothing of it is kept.
-    if (eachLine)
-        while (const auto line = reader.Next())
-            (*eachLine)(*line);
-    FBytes = std::move(bytes);
-    FLineStarts = std::move(lineStarts);
+    return lines;
+}
+
+void TLineList::Replace(TLoadedLines lines)
+{
+    FBytes = std::move(lines.Bytes);
+    FLineStarts = std::move(lines.LineStarts);
     Changed();
 }
 
