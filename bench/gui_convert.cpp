@@ -6,7 +6,7 @@
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
 #include "vcl/TApplication.h"
-#include "vcl/WinApi.h"
+#include "vcl/MessageBeepListener.h"
 #include "vcl/WindowHarness.h"
 
 #include <benchmark/benchmark.h>

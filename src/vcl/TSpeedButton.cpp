@@ -2,7 +2,7 @@
 #include "vcl/TSpeedButton.h"
 
 #include "vcl/TFormReader.h"
-#include "vcl/TextLines.h"
+#include "vcl/AccelMarks.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>())
 {
