@@ -1,4 +1,4 @@
-// The speed button's state; its drawing is in qt/TSpeedButton.cpp.
+// The speed button's state; its drawing is the platform's (qt/TSpeedButton.cpp).
 #include "vcl/TSpeedButton.h"
 
 #include "vcl/TFormReader.h"
