@@ -1,6 +1,7 @@
 #pragma once
 // Where MessageBeep's sound types go instead of the sound system while a listener is set: tests
-// listen here (tests/support/BeepRecorder.h). The platform's MessageBeep reports each call to it.
+// listen here (tests/support/BeepRecorder.h). Our own MessageBeep (src/vcl/qt) reports each call
+// here; where MessageBeep is the system's own (Windows), the platform brings the calls here.
 
 #include "vcl/WinApi.h"
 
