@@ -1,9 +1,11 @@
 #pragma once
 // The platform interface: what the class library asks of the window system, and what the window
 // system reports back. Each class's behaviour is written once in src/vcl; the platform folder
-// (src/vcl/qt, src/vcl/win32) implements the peers below, their factories, and the classes that
-// are all platform (TCanvas, TBitmap, TScreen, WindowHarness, TOpenDialog::AskUser,
-// TSpeedButton::Paint). Only src/vcl's own sources include this header.
+// (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the parts that are
+// all platform (TCanvas, TBitmap, TScreen's measures, WindowHarness, TOpenDialog::AskUser,
+// TSpeedButton::Paint), and, where the Windows calls of WinApi.h are not the system's own, those
+// that draw, measure, sound or show icons. Only src/vcl and the platform folders include this
+// header; the program's code never does.
 //
 // Windowed controls (forms, panels, the memo) are windows of the window system. Graphic controls
 // (TGraphicControl: labels, images, speed buttons, the gradient) need no window of their own:
@@ -13,7 +15,7 @@
 // The window system reaches the controls through these members only, each call made through
 // Application->CallHandler, so that no exception crosses the window system:
 // - TGraphicControl::Paint, while the control's Canvas draws on the window system's surface with
-//   (0, 0) at the control's top-left corner;
+//   (0, 0) at the control's top-left corner, clipped to the control;
 // - TGraphicControl::MouseEnter and MouseLeave as the mouse moves onto and off the control, and
 //   MouseDown and MouseUp for the left button, in the control's coordinates; the release goes to
 //   the control the button went down on, wherever it happens;
