@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -18,31 +16,49 @@ constexpr std::size_t PieceSize = std::size_t{256} * 1024;
 TLineReader::TLineReader(const Text& path, std::size_t byteLimit)
     : FPath(path)
     , FByteLimit(byteLimit)
-    , FFile(std::fopen(path.c_str(), "rb"), &std::fclose)
+    , FFile(OpenRegularFile(path))
 {
-    if (!FFile)
+    if (!FFile.Stream)
         throw EFOpenError(FPath);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(FPath, error);
-    if (!error && size > FByteLimit)
+    if (FFile.Size > FByteLimit)
         throw ECapacityError();
     // A small file fits one piece of its own size; one byte more lets the first read see the end.
-    FPiece.resize(error ? PieceSize : static_cast<std::size_t>(std::min<std::uintmax_t>(PieceSize, size + 1)));
+    FPiece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(PieceSize, FFile.Size + 1)));
 }
 
 std::optional<std::string_view> TLineReader::Next()
 {
-    if (FPartialLineHandedOut) {
-        FPartialLine.clear();
-        FPartialLineHandedOut = false;
+    FLongLine.clear();
+    std::string_view line;
+    switch (FindLine(FLongLine, line)) {
+    case TLineFound::None:
+        return std::nullopt;
+    case TLineFound::InPiece:
+        return line;
+    case TLineFound::Appended:
+        break;
     }
+    return std::string_view(FLongLine);
+}
+
+bool TLineReader::AppendNext(Text& text)
+{
+    std::string_view line;
+    const TLineFound found = FindLine(text, line);
+    if (found == TLineFound::InPiece)
+        text.append(line);
+    return found != TLineFound::None;
+}
+
+// Finds the next line. A line that lies whole in the current piece is given as a view into it;
+// a line cut by the end of a piece is appended to longLine instead, its parts as they come.
+TLineReader::TLineFound TLineReader::FindLine(Text& longLine, std::string_view& line)
+{
+    bool appended = false;
     for (;;) {
         if (FPosition == FPieceEnd && !ReadPiece()) {
             // The end of the file ends a line that was begun.
-            if (FPartialLine.empty())
-                return std::nullopt;
-            FPartialLineHandedOut = true;
-            return std::string_view(FPartialLine);
+            return appended ? TLineFound::Appended : TLineFound::None;
         }
         // The next CR and the next LF are searched separately, each only again once it has
         // been passed, so every byte is looked at about twice whatever the line breaks are.
@@ -53,7 +69,8 @@ std::optional<std::string_view> TLineReader::Next()
         const std::size_t lineEnd = std::min(FNextCR, FNextLF);
         const std::string_view text(FPiece.data() + FPosition, lineEnd - FPosition);
         if (lineEnd == FPieceEnd) {
-            FPartialLine.append(text);
+            longLine.append(text);
+            appended = true;
             FPosition = FPieceEnd;
             continue;
         }
@@ -64,20 +81,21 @@ std::optional<std::string_view> TLineReader::Next()
             else if (FPiece[FPosition] == '\n')
                 ++FPosition;
         }
-        if (FPartialLine.empty())
-            return text;
-        FPartialLine.append(text);
-        FPartialLineHandedOut = true;
-        return std::string_view(FPartialLine);
+        if (!appended) {
+            line = text;
+            return TLineFound::InPiece;
+        }
+        longLine.append(text);
+        return TLineFound::Appended;
     }
 }
 
 bool TLineReader::ReadPiece()
 {
     do {
-        const std::size_t got = std::fread(FPiece.data(), 1, FPiece.size(), FFile.get());
+        const std::size_t got = std::fread(FPiece.data(), 1, FPiece.size(), FFile.Stream.get());
         if (got == 0) {
-            if (std::ferror(FFile.get()))
+            if (std::ferror(FFile.Stream.get()))
                 throw EFOpenError(FPath);
             return false;
         }
