@@ -34,9 +34,16 @@ public:
     // Throws as Next.
     bool AppendNext(Text& text);
 
+    // Skips lines up to the next one whose first character other than spaces and tabs is first,
+    // and gives that line as Next does, or nothing at the end of the file. The lines skipped are
+    // only searched for that character, so a file goes by at about the speed of reading it.
+    // Throws as Next.
+    [[nodiscard]] std::optional<std::string_view> NextStartingWith(char first);
+
 private:
     enum class TLineFound { None, InPiece, Appended };
-    TLineFound FindLine(Text& longLine, std::string_view& line);
+    TLineFound FindLine(Text* longLine, std::string_view& line);
+    [[nodiscard]] std::size_t LineStartBefore(std::size_t end) const;
     bool ReadPiece();
     [[nodiscard]] std::size_t FindByte(char byte) const;
 

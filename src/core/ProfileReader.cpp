@@ -155,18 +155,17 @@ void TProfileReader::ReadSections(std::initializer_list<std::string_view> sectio
         };
         // The lines before the first header are the first section of the empty name.
         TSection* current = take("");
-        bool firstLine = true;
-        while (const auto next = reader.Next()) {
-            std::string_view line = *next;
-            if (firstLine && line.starts_with(ByteOrderMark))
-                line.remove_prefix(ByteOrderMark.size());
-            firstLine = false;
-            if (const auto header = HeaderName(line)) {
+        std::optional<std::string_view> line = reader.Next();
+        if (line && line->starts_with(ByteOrderMark))
+            line->remove_prefix(ByteOrderMark.size());
+        // Outside the sections wanted only headers count, and a header starts with "[".
+        for (; line; line = current ? reader.Next() : reader.NextStartingWith('[')) {
+            if (const auto header = HeaderName(*line)) {
                 if (stillToFind == 0)
                     break;
                 current = take(*header);
             } else if (current) {
-                if (const auto setting = KeyLine(line))
+                if (const auto setting = KeyLine(*line))
                     current->Settings.push_back({Text(setting->Key), Limited(setting->Value)});
             }
         }
