@@ -54,10 +54,11 @@ public:
     // The stream to write the new file's bytes to, until Commit.
     [[nodiscard]] std::FILE* Stream() const;
 
-    // Closes the stream; gives the new file the permission bits of the file it replaces (and its
-    // owner and group, as far as the program may set them), or those of permissionSource; flushes
-    // it to the disk; puts it in the place of the file at path; then flushes the folder, where the
-    // system can, so that the new name survives a power cut too.
+    // Closes the stream; gives the new file the permission bits of the file it replaces and its
+    // owner and group, as far as the program may set them (the group's bits go only to the
+    // replaced file's group, never to another), or the permission bits of permissionSource;
+    // flushes it to the disk; puts it in the place of the file at path; then flushes the folder,
+    // where the system can, so that the new name survives a power cut too.
     // Throws EFCreateError(path) when the bytes cannot be written, flushed or put in place; the
     // file at path is then as it was and the hidden file is gone.
     void Commit();

@@ -239,16 +239,18 @@ struct TFileReplacement::TState {
 
     // The replaced file's owner, group and permission bits, or the permission source's bits.
     // Only the administrator may give a file away, and an ordinary user may give it only a group
-    // of their own, so the owner and group are kept as far as the system allows; the permission
-    // bits come after them, since a change of owner may clear some of them.
+    // of their own, so the owner and group are kept as far as the system allows. Permission bits
+    // meant for a group the new file cannot have are not given to the group it has. The bits come
+    // last, since a change of owner may clear some of them.
     bool GivePermissions(int descriptor) const
     {
-        if (Replaced) {
-            if (fchown(descriptor, Replaced->st_uid, Replaced->st_gid) != 0)
-                (void)fchown(descriptor, static_cast<uid_t>(-1), Replaced->st_gid);
-            return fchmod(descriptor, Replaced->st_mode & PermissionBits) == 0;
-        }
-        return !SourceMode || fchmod(descriptor, *SourceMode) == 0;
+        if (!Replaced)
+            return !SourceMode || fchmod(descriptor, *SourceMode) == 0;
+        mode_t mode = Replaced->st_mode & PermissionBits;
+        if (fchown(descriptor, Replaced->st_uid, Replaced->st_gid) != 0
+            && fchown(descriptor, static_cast<uid_t>(-1), Replaced->st_gid) != 0)
+            mode &= ~S_IRWXG;
+        return fchmod(descriptor, mode) == 0;
     }
 };
 

@@ -51,8 +51,15 @@ void SaveLine(const std::string& path, const std::string& line, const std::strin
 int InChildProcess(const std::function<int()>& check)
 {
     const pid_t child = fork();
-    if (child == 0)
-        _exit(check());
+    if (child == 0) {
+        // Nothing of the test program may run on in the child, not even after an exception.
+        int status = 99;
+        try {
+            status = check();
+        } catch (...) {
+        }
+        _exit(status);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
@@ -224,6 +231,23 @@ TEST(FileSystem, AReadOnlyFileIsNotReplaced)
         return false;
     }));
     SaveLine(path, "new");
+    EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+}
+
+TEST(FileSystem, AFileThatCannotKeepItsGroupGivesItsGroupNothing)
+{
+    if (!IsAdministrator())
+        GTEST_SKIP() << "another user's file can be made only by the administrator; run the tests as root to see it";
+    // Everyone may write the administrator's file, but an ordinary user's new file cannot belong
+    // to the administrator's group: what that group might do is given to no group.
+    const TTempFolder folder;
+    const std::string path = folder.Write("Morvo54.ini", "old");
+    fs::permissions(path, fs::perms(0666));
+    EXPECT_TRUE(AsOrdinaryUser(folder, [&] {
+        SaveLine(path, "new");
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 && status.st_uid == OtherUser && (status.st_mode & 0777) == 0606;
+    }));
     EXPECT_EQ(ReadFileBytes(path), "new\r\n");
 }
 
