@@ -151,7 +151,8 @@ TEST(CommandLine, OnlyOldLayoutFilesOfAGameFolderAreConverted)
     const Text edited = ConvertedInProcess(OldFile) + "Player=(Name=\"added by hand\")\r\n";
     folder.Write("Morvo53/System/Morvo54.ini", edited);
     folder.Write("Morvo53/System/User.ini", "[Engine.Input]\r\nF1=Help\r\n");
-    folder.Write("Morvo53/System/Morvo53.u", Text("\x7F" "ELF\x02\x01\x01\0\0\r\n]", 12));
+    constexpr char Program[] = "\x7F" "ELF\x02\x01\x01\0\0\r\n]";
+    folder.Write("Morvo53/System/Morvo53.u", Text(Program, sizeof Program - 1));
     ASSERT_EQ(mkfifo((folder / "Morvo53/System/Morvo53.pipe").c_str(), 0600), 0);
 
     // Not one of them is converted, and nothing waits on the FIFO.

@@ -102,6 +102,7 @@ TEST(Conversion, OnlyAnOldLayoutFileIsConverted)
     Text head3000;
     for (int line = 0; line < 3000; ++line)
         head3000 += "Note=" + std::to_string(line) + "\r\n";
+    constexpr char Program[] = "\x7F" "ELF\x02\x01\x01\0\0\0\r\n\x90\x90]\0";
     Text utf16 = "\xFF\xFE";
     for (const char byte : OldFile)
         utf16 += Text(1, byte) + '\0';
@@ -123,7 +124,7 @@ TEST(Conversion, OnlyAnOldLayoutFileIsConverted)
         {"an empty file", "", false},
         {"another program's settings", "[Engine.GameInfo]\r\nMaxPlayers=16\r\n\r\n[Engine.Input]\r\nF1=Help\r\n", false},
         {"the old file in UTF-16", utf16, false},
-        {"a program", Text("\x7F" "ELF\x02\x01\x01\0\0\0\r\n\x90\x90]\0", 18), false},
+        {"a program", Text(Program, sizeof Program - 1), false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
