@@ -199,26 +199,27 @@ TEST(FileSystem, TheAdministratorKeepsTheOwnerAndGroupOfAnotherUsersFile)
     EXPECT_EQ(ReadFileBytes(path), "new\r\n");
 }
 
-TEST(FileSystem, AReadOnlyFileIsNotReplaced)
+TEST(FileSystem, AFileNoOneMayWriteIsNotReplaced)
 {
-    // A file without any write permission is refused to every user, the administrator included.
-    {
-        const TTempFolder folder;
-        const std::string path = folder.Write("Morvo54.ini", "kept");
-        fs::permissions(path, fs::perms(0444));
-        try {
-            SaveLine(path, "new");
-            FAIL() << "no error";
-        } catch (const EFCreateError& error) {
-            EXPECT_EQ(error.Message(), "Cannot create file " + path);
-        }
-        EXPECT_EQ(ReadFileBytes(path), "kept");
-        EXPECT_EQ(folder.Listing(), "Morvo54.ini");
+    // Refused to every user, the administrator included.
+    const TTempFolder folder;
+    const std::string path = folder.Write("Morvo54.ini", "kept");
+    fs::permissions(path, fs::perms(0444));
+    try {
+        SaveLine(path, "new");
+        FAIL() << "no error";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), "Cannot create file " + path);
     }
-    // An ordinary user may not replace another user's file that only its owner may write, though
-    // the folder would let them; the administrator may.
+    EXPECT_EQ(ReadFileBytes(path), "kept");
+    EXPECT_EQ(folder.Listing(), "Morvo54.ini");
+}
+
+TEST(FileSystem, AnOrdinaryUserMayNotReplaceAFileOnlyItsOwnerMayWrite)
+{
     if (!IsAdministrator())
         GTEST_SKIP() << "another user's file can be made only by the administrator; run the tests as root to see it";
+    // The folder would let the ordinary user put a new file in its place; the administrator may.
     const TTempFolder folder;
     const std::string path = folder.Write("Morvo54.ini", "kept");
     fs::permissions(path, fs::perms(0644)); // the administrator's
