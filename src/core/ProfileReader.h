@@ -37,8 +37,8 @@ public:
     // nothing after its "=" gives an empty text, not the default.
     // The file is read on the first look into a section (a read, HasSection or ReadSections), and
     // only up to that section's end; later looks into the same section do not touch the file
-    // again. The reader keeps a section's settings only as reads give them, so a long line costs
-    // no more memory than the longest value.
+    // again. Of a section the reader keeps only its keys and their values, cut as a read gives
+    // them, so a long line in the file costs it little memory.
     // Throws EFOpenError when the file exists but cannot be read (or is not a regular file),
     // ECapacityError when it is larger than byteLimit.
     [[nodiscard]] Text ReadString(std::string_view section, std::string_view key,
