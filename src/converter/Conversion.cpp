@@ -141,7 +141,7 @@ bool IsOldLayoutFile(const Text& path, const TProfileReader& settings, TLineList
 // capacity is that of any new file, so an old file within the input's capacity always converts.
 void MakeRoomForListSections(const TLineList& input, TLineList& output, const Text& DedicatedField)
 {
-    constexpr std::size_t FieldNamesAdded = sizeof "Filename=" + sizeof "HideInMenu=" + sizeof ")";
+    constexpr std::size_t FieldNamesAdded = std::string_view("Filename=HideInMenu=)").size();
     output.SetCapacity(TLineList::MaxCapacity);
     output.Reserve(output.TextSize() + input.TextSize() + input.Count() * (DedicatedField.size() + FieldNamesAdded));
 }
