@@ -121,7 +121,8 @@ for kind in long-entries largest; do
   bytes=$(stat -c %s "$old")
   cat "$old" > /dev/null
   start=$(date +%s%N)
-  measured=$(/usr/bin/time -f '%M %x' "$cli" "$old" 2>&1 >/dev/null | tail -1)
+  # A tool that does not convert the file is reported below, not a reason to stop here.
+  measured=$(/usr/bin/time -f '%M %x' "$cli" "$old" 2>&1 >/dev/null | tail -1 || true)
   elapsed_us=$(( ($(date +%s%N) - start) / 1000 ))
   peak_kib=${measured% *} exit_status=${measured#* }
   new_bytes=$(stat -c %s "$work/Morvo54.ini" 2>/dev/null || echo 0)
