@@ -6,6 +6,7 @@
 #include "core/Path.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -71,8 +72,10 @@ bool CleanUpInUse = false;
 void RemoveHiddenFileThenDoWhatTheSignalDid(int number, siginfo_t* info, void* context)
 {
     const int savedErrno = errno;
-    if (HiddenFileRegistered)
+    if (HiddenFileRegistered) {
+        std::atomic_signal_fence(std::memory_order_acquire);
         unlink(HiddenFilePath);
+    }
     for (std::size_t index = 0; index < CleanedUpSignals.size(); ++index) {
         if (CleanedUpSignals[index] != number)
             continue;
@@ -121,6 +124,8 @@ void RegisterHiddenFile(const Text& path)
     if (path.size() >= sizeof HiddenFilePath)
         return;
     std::memcpy(HiddenFilePath, path.c_str(), path.size() + 1);
+    // The name is complete before the handler may read it.
+    std::atomic_signal_fence(std::memory_order_release);
     HiddenFileRegistered = 1;
 }
 
