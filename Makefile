@@ -26,6 +26,11 @@ test: build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# The Debian package: $(BUILD)/morvo54-converter_<version>_amd64.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
+
 run: build
 	scripts/run $(BUILD)
 

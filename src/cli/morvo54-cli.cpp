@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: morvo54-cli [--stdout] [--strict] [--quiet] FILE...\n"
+    "Usage: morvo54-cli [--stdout] [--strict] [--quiet] [--] FILE...\n"
     "Converts each old Morvo 51/52/53 FILE into Morvo54.ini in the folder of that FILE.\n"
     "A FILE is accepted when its full path holds \"Morvo5\" and not \"Morvo50\".\n"
     "After a FILE is converted, a warning on standard error names each list section whose\n"
@@ -28,10 +28,11 @@ constexpr std::string_view Usage =
     "  --quiet    leave the warnings and notes out\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --         end of the options: every later argument is a FILE, even one starting with \"-\"\n"
     "\n"
     "Exit status: 0 when every FILE was saved, 1 when some FILE was rejected and none failed,\n"
-    "2 when some FILE could not be read or saved, or the command line was wrong; with --strict,\n"
-    "3 when every FILE was saved and some of them with warnings.\n";
+    "2 when some FILE could not be read or saved, the command line was wrong, or a report could\n"
+    "not be written; with --strict, 3 when every FILE was saved and some of them with warnings.\n";
 
 // Best first: the exit status is that of the worst file.
 enum class TFileOutcome { Saved, SavedWithWarnings, Rejected, Failed };
@@ -45,6 +46,8 @@ struct TCommandLine {
     std::vector<Text> Files;
 };
 
+constexpr int FailedStatus = 2;
+
 int ExitStatus(TFileOutcome worst, bool strict)
 {
     switch (worst) {
@@ -57,40 +60,75 @@ int ExitStatus(TFileOutcome worst, bool strict)
     case TFileOutcome::Failed:
         break;
     }
-    return 2;
+    return FailedStatus;
 }
 
 int UsageError(std::string_view problem)
 {
     std::cerr << "morvo54-cli: " << problem << "\n\n" << Usage;
-    return ExitStatus(TFileOutcome::Failed, false);
+    return FailedStatus;
+}
+
+bool IsControlCharacter(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+}
+
+// A control character as the shell writes it inside $'...'.
+Text Escaped(char byte)
+{
+    switch (byte) {
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: {
+        const auto code = static_cast<unsigned char>(byte);
+        return {'\\', static_cast<char>('0' + code / 64), static_cast<char>('0' + code / 8 % 8),
+                static_cast<char>('0' + code % 8)};
+    }
+    }
+}
+
+// Text from outside the program, a file name or a header line of a file, as the tool prints it:
+// unchanged, or, when it is empty or holds control characters (a line break would split the
+// report line, an escape sequence would steer the terminal), quoted as `ls` quotes such a name:
+// 'new'$'\n''line.ini'. A file is then always one report line, and a report only ever shows
+// printable characters.
+Text Printable(std::string_view text)
+{
+    if (!text.empty() && std::none_of(text.begin(), text.end(), IsControlCharacter))
+        return Text(text);
+    Text quoted = "'";
+    bool inEscapes = false;
+    for (const char byte : text) {
+        if (IsControlCharacter(byte) != inEscapes) {
+            quoted += inEscapes ? "''" : "'$'";
+            inEscapes = !inEscapes;
+        }
+        if (inEscapes)
+            quoted += Escaped(byte);
+        else if (byte == '\'')
+            quoted += "'\\''";
+        else
+            quoted += byte;
+    }
+    return quoted + "'";
 }
 
 void Report(std::ostream& stream, const Text& file, std::string_view message)
 {
-    stream << file << ": " << message << std::endl;
+    stream << Printable(file) << ": " << message << std::endl;
 }
 
 // The file-open dialog of the window always gives a full path, and the acceptance test looks at
-// the folders too, so a name given here is made absolute first.
+// the folders too, so a name given here is made absolute first. An empty name names no file.
 Text FullPath(const Text& file)
 {
-    return std::filesystem::absolute(file).string();
-}
-
-// Text from the old file, fit for a terminal: control characters are shown as \xHH.
-Text Printable(std::string_view text)
-{
-    constexpr char Hex[] = "0123456789ABCDEF";
-    Text shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            shown.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
-        else
-            shown += c;
-    }
-    return shown;
+    return file.empty() ? file : std::filesystem::absolute(file).string();
 }
 
 Text Entries(std::size_t count)
@@ -174,19 +212,31 @@ TFileOutcome ConvertFile(const Text& file, const TCommandLine& commandLine)
     try {
         return commandLine.Destination == TDestination::StandardOutput ? ConvertToStandardOutput(file, commandLine)
                                                                        : ConvertBeside(file, commandLine);
+    } catch (const EFileError& error) {
+        Report(std::cerr, file, error.MessageNaming(Printable(error.Path())));
     } catch (const Exception& error) {
-        Report(std::cerr, file, error.Message());
+        Report(std::cerr, file, Printable(error.Message()));
     } catch (const std::bad_alloc&) {
         Report(std::cerr, file, "Out of memory");
     } catch (const std::exception& error) {
-        Report(std::cerr, file, error.what());
+        Report(std::cerr, file, Printable(error.what()));
     }
     return TFileOutcome::Failed;
 }
 
-} // namespace
+// The reports are what the tool answers: a report that could not be written (a full disk, a
+// closed pipe) fails the run, however the files went.
+int AfterWritingReports(int status)
+{
+    std::cout.flush();
+    const bool outputWritten = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!outputWritten)
+        std::cerr << "morvo54-cli: Cannot write to standard output" << std::endl;
+    const bool errorsWritten = std::cerr.good() && std::fflush(stderr) == 0 && !std::ferror(stderr);
+    return outputWritten && errorsWritten ? status : FailedStatus;
+}
 
-int main(int argc, char* argv[])
+int ConvertCommandLine(int argc, char* argv[])
 {
     TCommandLine commandLine;
     bool optionsEnded = false;
@@ -209,7 +259,7 @@ int main(int argc, char* argv[])
             std::cout << "morvo54-cli " << MORVO_VERSION << "\n";
             return 0;
         } else
-            return UsageError("unknown option " + Text(argument));
+            return UsageError("unknown option " + Printable(argument));
     }
     if (commandLine.Files.empty())
         return UsageError("no FILE given");
@@ -220,4 +270,11 @@ int main(int argc, char* argv[])
     for (const Text& file : commandLine.Files)
         worst = std::max(worst, ConvertFile(file, commandLine));
     return ExitStatus(worst, commandLine.Strict);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return AfterWritingReports(ConvertCommandLine(argc, argv));
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 // The conversion of an old Morvo 51/52/53 file into the new "Morvo54.ini". The window's Convert
@@ -69,28 +70,39 @@ struct TConversionResult {
 [[nodiscard]] bool IsMorvoPath(const Text& chosenPath);
 
 // The whole conversion of the file at chosenPath, a full path: builds the new lines (see
-// BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name.
-// Gives Saved, or Rejected when there is no file at chosenPath or the path fails the acceptance
-// test; a rejected run reads and writes nothing and changes none of its arguments.
+// BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name
+// (see SaveConversion).
+// Gives Saved with the account of what the new file lacks, or Rejected when there is no regular
+// file at chosenPath, the path fails the acceptance test, or the file is no old-layout file; a
+// rejected run writes nothing and changes none of its arguments.
 // Throws what BuildConversion throws, and EFCreateError from the save (output then holds the
 // new lines, and any earlier "Morvo54.ini" is untouched).
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                 Text& SourceDir, Text& DedicatedField);
 
-// The conversion without the save. When chosenPath names a file and passes the acceptance test:
-// sets SourceDir to the file's folder (with its trailing separator), loads into input the first
-// 3000 lines of the file (all that the list sections look at) while the rest of the file is read
-// for the account only, empties output and appends the new file's lines to it (settings, then the
-// four list sections), setting DedicatedField on the way, fills account; gives true. Otherwise
-// changes nothing and gives false. input and output are two lists.
+// The conversion without the save. Accepts the file at chosenPath when it is a regular file, its
+// path passes the acceptance test, and it is an old-layout file: it holds the section
+// [MorvoConfigs] (as the settings reader finds sections) or one of the four old list headers (as
+// the list scan finds them, in the first 3000 lines), and not the section [Morvo54.MorvoConfigs]
+// anywhere.
+// The file is read once, whole: input keeps its first 3000 lines (all that the list sections look
+// at), while every line passes a TOldFileScan, which collects the settings and what the account
+// needs to know past those lines. When the file is accepted: sets SourceDir to the file's folder
+// (with its trailing separator), loads those lines into input, empties output and appends the new
+// file's lines to it (settings, then the four list sections), setting DedicatedField on the way,
+// fills account; gives true. Otherwise changes nothing and gives false. input and output are two
+// lists; output's capacity is raised to hold the new file of any old file within input.Capacity().
 // Throws EFOpenError when the file cannot be read and ECapacityError when it is larger than
-// input.Capacity(), both from the load, which reads the whole file: SourceDir is then set
-// already, and input, output and account are unchanged.
+// input.Capacity(): SourceDir is then set already, and input, output, DedicatedField and account
+// are unchanged.
 [[nodiscard]] bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                    Text& SourceDir, Text& DedicatedField, TConversionAccount& account);
 
-// Saves output as SourceDir + "Morvo54.ini". Throws EFCreateError.
-void SaveConversion(const TLineList& output, const Text& SourceDir);
+// Saves output as SourceDir + "Morvo54.ini" (see TLineList::SaveToFile): a replaced file keeps
+// its permissions, owner and group; a new file takes the permission bits of oldFile, the file it
+// was converted from, so a private old file gives a private new one. A link of that name is
+// followed. Throws EFCreateError, also when "Morvo54.ini" is read-only.
+void SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile);
 
 // Appends the settings section to output: its header, the 18 setting lines read from the old
 // section "MorvoConfigs" (with defaults and two fixed lines) and a separator line. Sets
@@ -105,6 +117,11 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
 // what lies past those lines.
 void AppendListSections(const TLineList& input, const TOldFileScan& scan, TLineList& output,
                         const Text& DedicatedField, TConversionAccount& account);
+
+// The pieces that ConvertTriggerLine joins, in order: views into entry and DedicatedField, and
+// the new field names. Valid while entry and DedicatedField live unchanged.
+using TTriggerLinePieces = std::array<std::string_view, 9>;
+[[nodiscard]] TTriggerLinePieces TriggerLinePieces(std::string_view entry, std::string_view DedicatedField);
 
 // Rewrites one old trigger entry into the new layout: DedicatedField goes in before the sound
 // file field, "SoundFilename=" becomes "Filename=", the field after it is named "HideInMenu=",

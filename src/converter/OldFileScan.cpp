@@ -20,16 +20,20 @@ Text KeptHeader(std::string_view line)
     return Text(header.substr(0, MaxHeaderLength)) + "...";
 }
 
-TOldFileScan::TOldFileScan(std::string_view settingsSection,
+TOldFileScan::TOldFileScan(std::string_view settingsSection, std::string_view newSettingsSection,
                            const std::array<std::string_view, ListCount>& listSuffixes, std::size_t keptLines)
     : FSettingsSection(settingsSection)
+    , FSettings{settingsSection, newSettingsSection}
     , FListSuffixes(listSuffixes)
     , FKeptLines(keptLines)
 {
 }
 
+// A header, an empty line, blanks, a comment, or the first line of the file, which may start with
+// a byte-order mark: the settings reader looks at each of them.
 void TOldFileScan::OtherLine(std::string_view line)
 {
+    FSettings.Line(line);
     switch (KindOfLine(line)) {
     case TLineKind::SectionHeader:
         Header(line);

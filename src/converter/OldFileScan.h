@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProfileReader.h"
 #include "core/Text.h"
 
 #include <array>
@@ -24,9 +25,13 @@ enum class TLineKind {
 inline constexpr std::size_t MaxHeaderLength = 256;
 
 // Watches every line of an old file while the conversion loads its first lines, and keeps what
-// the account of the conversion needs to know about the whole file: the section headers that the
-// new layout does not carry, and what stands past the kept lines, which the list does not hold.
-// It takes little memory whatever the file: counts, and at most MaxNamedSections headers.
+// the conversion needs to know about the whole file besides those lines, so that the file is read
+// once: the settings sections as the settings reader finds them (TProfileReader::TSectionScan),
+// which tell whether the file holds the old settings or the new ones; and, for the account of the
+// conversion, the section headers that the new layout does not carry and what stands past the kept
+// lines, which the list does not hold.
+// It takes little memory whatever the file: counts, the keys and values of the settings sections,
+// and at most MaxNamedSections headers.
 class TOldFileScan {
 public:
     static constexpr std::size_t ListCount = 4;
@@ -39,24 +44,36 @@ public:
         std::size_t Entries = 0; // up to the next section header or the end of the file
     };
 
-    // settingsSection: the name of the settings section ("MorvoConfigs", any letter case);
-    // listSuffixes: what the header of each list section holds at position 2 or later;
-    // keptLines: how many lines at the start of the file the caller keeps and scans itself.
-    TOldFileScan(std::string_view settingsSection, const std::array<std::string_view, ListCount>& listSuffixes,
-                 std::size_t keptLines);
+    // settingsSection: the name of the old settings section ("MorvoConfigs", any letter case),
+    // which the new layout carries on; newSettingsSection: the new layout's own, which tells a file
+    // in the new layout; the settings reader looks into both. listSuffixes: what the header of each
+    // list section holds at position 2 or later; keptLines: how many lines at the start of the file
+    // the caller keeps and scans itself.
+    TOldFileScan(std::string_view settingsSection, std::string_view newSettingsSection,
+                 const std::array<std::string_view, ListCount>& listSuffixes, std::size_t keptLines);
 
     // The next line of the file. Every line of a long file comes here, so the common case, an
-    // entry that shows what it is at its first character (see KindOfLine), is settled at once.
+    // entry that shows what it is at its first character (see KindOfLine), is settled at once,
+    // for the account and the settings alike.
     void Line(std::string_view line)
     {
         ++FLineNumber;
         const bool plainEntry = !line.empty() && line.front() != ' ' && line.front() != '\t'
-                                && line.front() != ';' && line.front() != '[';
-        if (!plainEntry)
+                                && line.front() != ';' && line.front() != '[' && FLineNumber > 1;
+        if (!plainEntry) {
             OtherLine(line);
-        else if (FLineNumber > FKeptLines)
+            return;
+        }
+        if (FLineNumber > FKeptLines)
             CountEntry();
+        // No header, so it matters to the settings only inside a section of theirs.
+        if (FSettings.InSection())
+            FSettings.Line(line);
     }
+
+    // The two settings sections as the settings reader finds them in the lines seen, for a
+    // TProfileReader of the file. Gives them away.
+    [[nodiscard]] TProfileReader::TSectionScan TakeSettings() { return std::move(FSettings); }
 
     // The entries past the kept lines that stand before the first section header there (or the
     // end of the file): the rest of whatever section is open at the end of the kept lines.
@@ -91,6 +108,7 @@ private:
     [[nodiscard]] bool IsSettingsHeader(std::string_view line) const;
 
     std::string_view FSettingsSection;
+    TProfileReader::TSectionScan FSettings;
     std::array<std::string_view, ListCount> FListSuffixes;
     std::size_t FKeptLines;
     std::size_t FLineNumber = 0;

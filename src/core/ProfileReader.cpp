@@ -18,18 +18,6 @@ Text LowerName(std::string_view name)
     return lower;
 }
 
-// The name of the section that line opens, or nothing when it is no section header.
-std::optional<std::string_view> HeaderName(std::string_view line)
-{
-    line = TrimLeadingBlanks(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    const auto close = line.rfind(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
-}
-
 std::string_view WithoutQuotes(std::string_view text)
 {
     const bool quoted = text.size() >= 2 && text.front() == text.back()
@@ -42,14 +30,54 @@ Text Limited(std::string_view text)
     return Text(text.substr(0, TProfileReader::MaxValueLength));
 }
 
+struct TKeyLine {
+    std::string_view Key;
+    std::string_view Value;
+};
+
+// The key and the value of a key line, or nothing for any other line.
+std::optional<TKeyLine> KeyLine(std::string_view line)
+{
+    line = TrimLeadingBlanks(line);
+    // Comment lines hold no key, even with a "=" in them.
+    if (line.empty() || line.front() == ';')
+        return std::nullopt;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return TKeyLine{TrimTrailingBlanks(line.substr(0, equals)), WithoutQuotes(TrimBlanks(line.substr(equals + 1)))};
+}
+
 } // namespace
 
-TProfileReader::TSectionScan::TSectionScan(std::string_view section, std::size_t byteLimit)
-    : FSection(TrimBlanks(section))
-    // The lines before the first header are the first section of the empty name.
-    , FInSection(FSection.empty())
+std::optional<std::string_view> TProfileReader::SectionName(std::string_view line)
 {
-    FLines.SetCapacity(byteLimit);
+    line = TrimLeadingBlanks(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const auto close = line.rfind(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+// ---- Section scan ----------------------------------------------------------------------------
+
+TProfileReader::TSectionScan::TSectionScan(std::span<const std::string_view> sections)
+{
+    for (const std::string_view section : sections) {
+        Text name = LowerName(TrimBlanks(section));
+        const auto sameName = [&](const auto& entry) { return entry.first == name; };
+        if (std::none_of(FSections.begin(), FSections.end(), sameName))
+            FSections.emplace_back(std::move(name), TSection());
+    }
+    FStillToFind = FSections.size();
+    // The lines before the first header are the first section of the empty name.
+    FCurrent = FirstToFind("");
+    if (InSection()) {
+        FSections[FCurrent].second.Found = true;
+        --FStillToFind;
+    }
 }
 
 void TProfileReader::TSectionScan::Take(std::string_view line)
@@ -57,13 +85,29 @@ void TProfileReader::TSectionScan::Take(std::string_view line)
     if (FFirstLine && line.starts_with(ByteOrderMark))
         line.remove_prefix(ByteOrderMark.size());
     FFirstLine = false;
-    if (const auto header = HeaderName(line)) {
-        FEnded = FInSection;
-        FInSection = !FEnded && SameText(*header, FSection);
-    } else if (FInSection) {
-        FLines.Add(line);
+    if (const auto header = SectionName(line)) {
+        FCurrent = FirstToFind(*header);
+        if (InSection()) {
+            FSections[FCurrent].second.Found = true;
+            --FStillToFind;
+        }
+    } else if (InSection()) {
+        if (const auto setting = KeyLine(line))
+            FSections[FCurrent].second.Settings.push_back({Text(setting->Key), Limited(setting->Value)});
     }
 }
+
+std::size_t TProfileReader::TSectionScan::FirstToFind(std::string_view name) const
+{
+    for (std::size_t index = 0; index < FSections.size(); ++index) {
+        const auto& [lowerName, section] = FSections[index];
+        if (!section.Found && SameText(lowerName, name))
+            return index;
+    }
+    return NoSection;
+}
+
+// ---- Reader ----------------------------------------------------------------------------------
 
 TProfileReader::TProfileReader(Text path, std::size_t byteLimit)
     : FPath(std::move(path))
@@ -74,52 +118,61 @@ TProfileReader::TProfileReader(Text path, std::size_t byteLimit)
 TProfileReader::TProfileReader(Text path, std::size_t byteLimit, TSectionScan scan)
     : TProfileReader(std::move(path), byteLimit)
 {
-    FSections.emplace(LowerName(scan.FSection), std::move(scan.FLines));
+    Keep(std::move(scan));
 }
 
 Text TProfileReader::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const
 {
     const std::string_view wantedKey = TrimBlanks(key);
-    const TLineList& lines = SectionLines(TrimBlanks(section));
-    for (std::size_t index = 0; index < lines.Count(); ++index) {
-        const std::string_view line = TrimLeadingBlanks(lines.Strings(index));
-        // Comment lines hold no key, even with a "=" in them.
-        if (line.empty() || line.front() == ';')
-            continue;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        if (SameText(TrimTrailingBlanks(line.substr(0, equals)), wantedKey))
-            return Limited(WithoutQuotes(TrimBlanks(line.substr(equals + 1))));
-    }
+    for (const TSetting& setting : Section(TrimBlanks(section)).Settings)
+        if (SameText(setting.Key, wantedKey))
+            return setting.Value;
     // The default loses only its trailing spaces: leading ones and tabs stay.
     return Limited(WithoutQuotes(TrimTrailingBlanks(defaultValue, " ")));
 }
 
-const TLineList& TProfileReader::SectionLines(std::string_view name) const
+bool TProfileReader::HasSection(std::string_view section) const
 {
-    const Text lowerName = LowerName(name);
-    auto found = FSections.find(lowerName);
-    if (found == FSections.end())
-        found = FSections.emplace(lowerName, LoadSection(name)).first;
+    return Section(TrimBlanks(section)).Found;
+}
+
+const TProfileReader::TSection& TProfileReader::Section(std::string_view name) const
+{
+    auto found = FSections.find(LowerName(name));
+    if (found == FSections.end()) {
+        ReadSections({name});
+        found = FSections.find(LowerName(name));
+    }
     return found->second;
 }
 
-// Reads the file up to the end of the first section of that name and keeps that section's lines.
-TLineList TProfileReader::LoadSection(std::string_view name) const
+// Reads the file up to the end of the last wanted section to be found and keeps their settings.
+void TProfileReader::ReadSections(std::initializer_list<std::string_view> sections) const
 {
-    TSectionScan scan(name, FByteLimit);
-    std::error_code error;
-    if (!std::filesystem::exists(FPath, error) && !error)
-        return std::move(scan.FLines);
+    std::vector<std::string_view> notLookedInto;
+    for (const std::string_view section : sections)
+        if (!FSections.contains(LowerName(TrimBlanks(section))))
+            notLookedInto.push_back(section);
+    if (notLookedInto.empty())
+        return;
 
-    TLineReader reader(FPath, FByteLimit);
-    while (!scan.FEnded) {
-        const auto line = reader.Next();
-        if (!line)
-            break;
-        scan.Line(*line);
+    TSectionScan scan(notLookedInto);
+    std::error_code error;
+    if (std::filesystem::exists(FPath, error) || error) {
+        TLineReader reader(FPath, FByteLimit);
+        while (!scan.Finished()) {
+            const auto line = reader.Next();
+            if (!line)
+                break;
+            scan.Line(*line);
+        }
     }
-    return std::move(scan.FLines);
+    Keep(std::move(scan));
+}
+
+void TProfileReader::Keep(TSectionScan&& scan) const
+{
+    for (auto& [name, section] : scan.FSections)
+        FSections.try_emplace(std::move(name), std::move(section));
 }

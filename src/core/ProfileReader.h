@@ -4,8 +4,14 @@
 #include "core/Text.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Reads settings by section and key from the lines of an INI file, with the rules of the Windows
 // profile functions that the old Morvo versions wrote their files for:
@@ -26,59 +32,111 @@ public:
     // Windows function reads into a buffer of 2048 bytes.
     static constexpr std::size_t MaxValueLength = 2047;
 
-    // Collects the lines of one section by the rules above while a caller reads the file for
-    // purposes of its own, so that the file need not be read a second time for that section.
-    // Show it the lines of the file in order, from the first; then give it to a reader.
+private:
+    // A key line of a section: its key, and its value as a read gives it.
+    struct TSetting {
+        Text Key;
+        Text Value;
+    };
+    struct TSection {
+        bool Found = false;
+        std::vector<TSetting> Settings;
+    };
+
+public:
+    // Looks into sections by the rules above in lines that are shown to it one by one, from the
+    // first line of the file on. The reader reads its file through one; a caller that reads the
+    // file for purposes of its own shows it the same lines and then gives it to a reader, so
+    // that the file is not read again for its settings. Of a section it keeps only the keys and
+    // their values, cut as a read gives them, so a long line costs it little memory.
     class TSectionScan {
     public:
-        explicit TSectionScan(std::string_view section, std::size_t byteLimit = TLineList::DefaultCapacity);
+        // sections: the names of the sections to look into, any letter case, blanks aside.
+        explicit TSectionScan(std::span<const std::string_view> sections);
+        explicit TSectionScan(std::initializer_list<std::string_view> sections)
+            : TSectionScan(std::span(sections.begin(), sections.size()))
+        {
+        }
 
-        // The next line of the file. Once the section has ended, lines change nothing.
+        // The next line of the file, its line break left out. The view need not outlive the call.
         void Line(std::string_view line)
         {
-            // A long file passes here line by line. Outside the section only headers matter, and
-            // most lines show at their first character that they are none.
-            const bool noHeader = !line.empty() && line.front() != '[' && line.front() != ' ' && line.front() != '\t';
-            if (!FEnded && (FInSection || FFirstLine || !noHeader))
+            // Every line of a long file may pass here. Outside the sections looked into only
+            // headers matter, and most lines show at their first character that they are none.
+            if (InSection() || FFirstLine || MayBeHeader(line))
                 Take(line);
         }
 
+        // True while the lines shown belong to one of the sections looked into: then every line
+        // matters. Outside them only the lines whose first non-blank character is "[" do (and
+        // the first line of the file, which may start with a byte-order mark).
+        [[nodiscard]] bool InSection() const { return FCurrent != NoSection; }
+
+        // True once every section looked into has been found and has ended: later lines change
+        // nothing.
+        [[nodiscard]] bool Finished() const { return FStillToFind == 0 && !InSection(); }
+
     private:
         friend class TProfileReader;
-        void Take(std::string_view line);
 
-        Text FSection;
-        bool FInSection;
+        static constexpr std::size_t NoSection = SIZE_MAX;
+
+        [[nodiscard]] static bool MayBeHeader(std::string_view line)
+        {
+            return !line.empty() && (line.front() == '[' || line.front() == ' ' || line.front() == '\t');
+        }
+        void Take(std::string_view line);
+        // The index of the first section looked into of that name and not found yet; NoSection
+        // when there is none.
+        [[nodiscard]] std::size_t FirstToFind(std::string_view name) const;
+
+        // Each section looked into, by lower-case name, in the order asked.
+        std::vector<std::pair<Text, TSection>> FSections;
+        std::size_t FStillToFind = 0;
+        std::size_t FCurrent = NoSection; // the section the lines shown now belong to
         bool FFirstLine = true;
-        bool FEnded = false;
-        TLineList FLines;
     };
+
+    // The name of the section that line opens, or nothing when it is no section header; a view
+    // into line.
+    [[nodiscard]] static std::optional<std::string_view> SectionName(std::string_view line);
 
     // Reads from the file at path, which need not exist: a missing file gives every default.
     // Nothing is read yet. A file of more than byteLimit bytes is refused when it is read.
     explicit TProfileReader(Text path, std::size_t byteLimit = TLineList::DefaultCapacity);
 
-    // As above, but reads from the section that scan collected take its lines, and only other
-    // sections are read from the file. scan must have seen the whole file, or all of it up to
-    // the end of that section.
+    // As above, but the sections that scan looked into are taken from it, and only other sections
+    // are read from the file. scan must have been shown every line of the file, or all of them up
+    // to the point where it was Finished.
     TProfileReader(Text path, std::size_t byteLimit, TSectionScan scan);
 
     // The value of key in section. When the file, the section or the key is absent: defaultValue
     // with its trailing blanks and one pair of quotes around it dropped. A key present with
     // nothing after its "=" gives an empty text, not the default.
-    // The file is read on the first read from a section, and only up to that section's end;
-    // further reads from the same section do not touch the file again.
-    // Throws EFOpenError when the file exists but cannot be read, ECapacityError when it is
-    // larger than byteLimit.
+    // The file is read on the first look into a section (a read, HasSection or ReadSections), and
+    // only up to that section's end; later looks into the same section do not touch the file
+    // again. Of a section the reader keeps only its keys and their values (see TSectionScan).
+    // Throws EFOpenError when the file exists but cannot be read (or is not a regular file),
+    // ECapacityError when it is larger than byteLimit.
     [[nodiscard]] Text ReadString(std::string_view section, std::string_view key,
                                   std::string_view defaultValue) const;
 
+    // True when the file holds a section of that name, found as ReadString finds it (the first
+    // header that names it); a section with no settings counts. A missing file holds none.
+    // Reads and throws as ReadString.
+    [[nodiscard]] bool HasSection(std::string_view section) const;
+
+    // Looks into every named section not looked into yet, all in one pass over the file, which
+    // ends once the last of them to be found has ended: for a caller who needs several sections,
+    // the file is read once. Throws as ReadString; the sections are then not looked into.
+    void ReadSections(std::initializer_list<std::string_view> sections) const;
+
 private:
-    [[nodiscard]] const TLineList& SectionLines(std::string_view name) const;
-    [[nodiscard]] TLineList LoadSection(std::string_view name) const;
+    [[nodiscard]] const TSection& Section(std::string_view name) const;
+    void Keep(TSectionScan&& scan) const;
 
     Text FPath;
     std::size_t FByteLimit;
-    // The lines of each section read so far, by lower-case name; an absent section has none.
-    mutable std::map<Text, TLineList> FSections;
+    // Each section looked into so far, by lower-case name; an absent section is not Found.
+    mutable std::map<Text, TSection> FSections;
 };

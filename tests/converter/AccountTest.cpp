@@ -86,7 +86,7 @@ TEST(Account, CountsTheEntriesEachCopyLeftOut)
          "[Morvo53.MPlayerList] 101 from line 3001, line limit"},
         {"a header at line 3000 copies nothing", "[Game]\n" + Repeat("x=1", 2998) + "[Morvo53.MPlayerBan]\nB=1\nB=2\n",
          "[Morvo53.MPlayerBan] 2 from line 3001, line limit"},
-        {"a header past line 3000", "[Game]\n" + Repeat("x=1", 3000) + "[Morvo53.MTriggers]\nT=1\n\nT=2\n[End]\nT=3\n",
+        {"a header past line 3000", "[MorvoConfigs]\n" + Repeat("x=1", 3000) + "[Morvo53.MTriggers]\nT=1\n\nT=2\n[End]\nT=3\n",
          "[Morvo53.MTriggers] 2 from line 3002, header past limit"},
         {"entries past line 3000 after an empty line",
          "[Morvo53.MPlayerList]\nP=1\n\n" + Repeat("P=2", 3100) + "[Game]\nx=1\n",
@@ -104,10 +104,10 @@ TEST(Account, NamesTheSectionsTheNewLayoutDoesNotCarryInFileOrderOnce)
 {
     const auto account = AccountOf("[Engine.GameInfo]\nx=1\n [ morvoconfigs ] \nMorvoPass=pw\n"
                                    "[Morvo53.MPlayerList]\nP=1\n[Morvo52.MPlayerList]\n[Game.Rules]\n"
-                                   "[Engine.GameInfo]\n\t[Morvo54.MorvoConfigs]\t\n"
+                                   "[Engine.GameInfo]\n\t[Morvo53.MorvoConfigs]\t\n"
                                    + Repeat("x=1", 3000) + "[Engine.GameInfo]\n[Late]\n[Morvo53.MTriggers]\n");
     EXPECT_EQ(account.OtherSections,
-              (std::vector<Text>{"[Engine.GameInfo]", "[Game.Rules]", "[Morvo54.MorvoConfigs]", "[Late]"}));
+              (std::vector<Text>{"[Engine.GameInfo]", "[Game.Rules]", "[Morvo53.MorvoConfigs]", "[Late]"}));
     EXPECT_EQ(account.OtherSectionsNotNamed, 0u);
     EXPECT_FALSE(account.LeftEntriesOut());
 }

@@ -88,7 +88,7 @@ TEST(ProfileReader, ASectionScannedInAnotherReadingGivesTheSameAnswers)
             continue;
         const TTempFolder folder;
         const Text path = folder.Write("Morvo53.ini", read.FileContent);
-        TProfileReader::TSectionScan scan(read.Section);
+        TProfileReader::TSectionScan scan{read.Section};
         TLineList head;
         head.LoadFromFile(path, 1, [&scan](std::string_view line) { scan.Line(line); });
         // The reader has what it needs: the file is not read again.
