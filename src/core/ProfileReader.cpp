@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -48,9 +49,8 @@ std::optional<TKeyLine> KeyLine(std::string_view line)
     return TKeyLine{TrimTrailingBlanks(line.substr(0, equals)), WithoutQuotes(TrimBlanks(line.substr(equals + 1)))};
 }
 
-} // namespace
-
-std::optional<std::string_view> TProfileReader::SectionName(std::string_view line)
+// The name of the section that line opens, or nothing when it is no section header.
+std::optional<std::string_view> HeaderName(std::string_view line)
 {
     line = TrimLeadingBlanks(line);
     if (line.empty() || line.front() != '[')
@@ -60,6 +60,8 @@ std::optional<std::string_view> TProfileReader::SectionName(std::string_view lin
         return std::nullopt;
     return TrimBlanks(line.substr(1, close - 1));
 }
+
+} // namespace
 
 // ---- Section scan ----------------------------------------------------------------------------
 
@@ -85,7 +87,7 @@ void TProfileReader::TSectionScan::Take(std::string_view line)
     if (FFirstLine && line.starts_with(ByteOrderMark))
         line.remove_prefix(ByteOrderMark.size());
     FFirstLine = false;
-    if (const auto header = SectionName(line)) {
+    if (const auto header = HeaderName(line)) {
         FCurrent = FirstToFind(*header);
         if (InSection()) {
             FSections[FCurrent].second.Found = true;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -96,10 +95,6 @@ public:
         std::size_t FCurrent = NoSection; // the section the lines shown now belong to
         bool FFirstLine = true;
     };
-
-    // The name of the section that line opens, or nothing when it is no section header; a view
-    // into line.
-    [[nodiscard]] static std::optional<std::string_view> SectionName(std::string_view line);
 
     // Reads from the file at path, which need not exist: a missing file gives every default.
     // Nothing is read yet. A file of more than byteLimit bytes is refused when it is read.
