@@ -65,6 +65,10 @@ for where in top end; do
 
   wc_us=$(fastest_us wc -l "$old")
   cp_us=$(fastest_us cp "$old" "$work/copy.ini")
+  # The copies' 64 MiB would otherwise still be on their way to the disk, and the tool's own
+  # flush would wait for them.
+  rm -f "$work/copy.ini"
+  sync
   cli_us=$(fastest_us "$cli" --quiet "$old")
   peak_kib=$(/usr/bin/time -f %M "$cli" --quiet "$old" 2>&1 >/dev/null | tail -1)
 
