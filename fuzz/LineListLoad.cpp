@@ -1,38 +1,16 @@
 // A file loads into the lines that a plain reading of its line breaks gives, and saving and
 // loading again keeps them; a line limit keeps the first lines, and a visitor of the load sees
-// every line of the file.
+// every line of the file. The reader gives the same lines when they are taken in runs, skipped or
+// read one by one, wherever its pieces cut them.
 
 #include "FuzzFolder.h"
+#include "PlainLines.h"
 #include "core/LineList.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-// Each CR LF, lone CR and lone LF ends a line; the end of the file ends a begun line.
-std::vector<Text> PlainLines(std::string_view bytes)
-{
-    std::vector<Text> lines;
-    Text line;
-    bool begun = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char byte = bytes[i];
-        if (byte == '\r' || byte == '\n') {
-            lines.push_back(line);
-            line.clear();
-            begun = false;
-            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            line += byte;
-            begun = true;
-        }
-    }
-    if (begun)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<Text> LinesOf(const TLineList& list)
 {
@@ -72,5 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     visited.LoadFromFile(folder / "in.ini", limit, [&seen](std::string_view line) { seen.emplace_back(line); });
     FUZZ_CHECK(seen == expected);
     FUZZ_CHECK(LinesOf(visited) == LinesOf(limited));
+
+    // Small pieces put the cuts everywhere; the size of the input chooses them and the runs.
+    TLineReader reader(folder / "in.ini", TLineList::DefaultCapacity, 1 + size % 13);
+    std::vector<Text> byRuns;
+    for (bool skip = size % 2 == 0;; skip = !skip) {
+        if (const std::string_view run = reader.PeekLines(size % 7); !run.empty()) {
+            if (skip) {
+                for (Text& line : PlainLines(run))
+                    byRuns.push_back(std::move(line));
+                reader.SkipLines(run);
+            } else {
+                reader.ReadLines(run, [&byRuns](std::string_view line) { byRuns.emplace_back(line); });
+            }
+            continue;
+        }
+        const auto line = reader.Next();
+        if (!line)
+            break;
+        byRuns.emplace_back(*line);
+    }
+    FUZZ_CHECK(byRuns == expected);
     return 0;
 }

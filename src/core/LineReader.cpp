@@ -5,15 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Small enough to stay in the processor's cache while it is split into lines, large enough to
-// make few system calls.
-constexpr std::size_t PieceSize = std::size_t{256} * 1024;
-
-} // namespace
-
-TLineReader::TLineReader(const Text& path, std::size_t byteLimit)
+TLineReader::TLineReader(const Text& path, std::size_t byteLimit, std::size_t pieceSize)
     : FPath(path)
     , FByteLimit(byteLimit)
     , FFile(OpenRegularFile(path))
@@ -23,7 +15,7 @@ TLineReader::TLineReader(const Text& path, std::size_t byteLimit)
     if (FFile.Size > FByteLimit)
         throw ECapacityError();
     // A small file fits one piece of its own size; one byte more lets the first read see the end.
-    FPiece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(PieceSize, FFile.Size + 1)));
+    FPiece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::size_t>(pieceSize, 1), FFile.Size + 1)));
 }
 
 std::optional<std::string_view> TLineReader::NextAcrossPieces()
@@ -48,6 +40,20 @@ bool TLineReader::AppendNext(Text& text)
     if (found == TLineFound::InPiece)
         text.append(line);
     return found != TLineFound::None;
+}
+
+std::string_view TLineReader::PeekLines(std::size_t bytes)
+{
+    if (FPosition == FPieceEnd && !ReadPiece())
+        return {};
+    const std::size_t from = FPosition + std::min(bytes, (FPieceEnd - FPosition) / 2);
+    const std::size_t lineEnd = std::min(FindByte('\r', from), FindByte('\n', from));
+    if (lineEnd == FPieceEnd)
+        return {};
+    std::size_t runEnd = lineEnd + 1;
+    if (FPiece[lineEnd] == '\r' && runEnd < FPieceEnd && FPiece[runEnd] == '\n')
+        ++runEnd;
+    return std::string_view(FPiece.data() + FPosition, runEnd - FPosition);
 }
 
 // Finds the next line. A line that lies whole in the current piece is given as a view into it;
@@ -99,7 +105,7 @@ bool TLineReader::ReadPiece()
                 FPosition = 1;
         }
     } while (FPosition == FPieceEnd);
-    FNextCR = FindByte('\r');
-    FNextLF = FindByte('\n');
+    FNextCR = FindByte('\r', FPosition);
+    FNextLF = FindByte('\n', FPosition);
     return true;
 }

@@ -11,17 +11,23 @@
 #include <string_view>
 #include <vector>
 
-// Reads a file line by line, in pieces of a fixed size, so that only the lines a caller keeps
-// take memory. Each CR LF pair, each lone CR and each lone LF ends a line, and the end of the
+// Reads a file line by line, or in runs of whole lines for a caller that can take many at once,
+// in pieces of a fixed size, so that only the lines a caller keeps take memory. Each CR LF pair, each lone CR and each lone LF ends a line, and the end of the
 // file ends the last one (a line break at the very end adds no empty line). Every other byte,
 // NUL and 0x80 to 0xFF included, is part of a line, and lines are whole whatever their length.
 class TLineReader {
 public:
-    // Opens the file at path. byteLimit is the most bytes the file may hold.
+    // How many bytes the reader takes from the file at a time, unless told otherwise: small enough
+    // to stay in the processor's cache while it is split into lines, large enough to make few
+    // system calls.
+    static constexpr std::size_t DefaultPieceSize = std::size_t{256} * 1024;
+
+    // Opens the file at path. byteLimit is the most bytes the file may hold; pieceSize, how many
+    // bytes are read at a time (tests cut files at chosen places with small pieces).
     // Throws EFOpenError when there is no regular file at path (a folder, a FIFO or a device is
     // refused without being read) or it cannot be opened, ECapacityError when it is larger than
     // byteLimit.
-    TLineReader(const Text& path, std::size_t byteLimit);
+    TLineReader(const Text& path, std::size_t byteLimit, std::size_t pieceSize = DefaultPieceSize);
 
     // The file's size when it was opened.
     [[nodiscard]] std::uint64_t FileSize() const { return FFile.Size; }
@@ -49,6 +55,28 @@ public:
     // Throws as Next.
     bool AppendNext(Text& text);
 
+    // A run of the lines that follow, for a caller that can take many lines at once: their bytes,
+    // each line with its line break, as a view into the piece read, valid until the reader moves.
+    // The run ends at the first line break at or after `bytes` bytes on, or half-way through the
+    // rest of the piece when that comes first, so that the last lines of a piece still come in
+    // runs. Empty at the end of the file and when that line break is not in the piece (the lines
+    // there are read with Next). The reader does not move: SkipLines passes the run, ReadLines
+    // reads its lines one by one. Throws as Next.
+    [[nodiscard]] std::string_view PeekLines(std::size_t bytes);
+
+    // Moves past a run that PeekLines gave, without looking at its lines.
+    void SkipLines(std::string_view run) { PassLineBreak(PiecePosition(run.data() + run.size()) - 1); }
+
+    // Reads the lines of a run that PeekLines gave, each shown to eachLine, called as
+    // eachLine(std::string_view line), as Next gives them; the reader is then past the run.
+    template <class TLineVisitor>
+    void ReadLines(std::string_view run, TLineVisitor&& eachLine)
+    {
+        const std::size_t runEnd = PiecePosition(run.data() + run.size());
+        while (FPosition < runEnd)
+            eachLine(*Next());
+    }
+
 private:
     enum class TLineFound { None, InPiece, Appended };
     TLineFound FindLine(Text& longLine, std::string_view& line);
@@ -61,9 +89,9 @@ private:
     [[nodiscard]] std::size_t LineEndInPiece()
     {
         if (FNextCR < FPosition)
-            FNextCR = FindByte('\r');
+            FNextCR = FindByte('\r', FPosition);
         if (FNextLF < FPosition)
-            FNextLF = FindByte('\n');
+            FNextLF = FindByte('\n', FPosition);
         return std::min(FNextCR, FNextLF);
     }
 
@@ -79,13 +107,19 @@ private:
         }
     }
 
-    [[nodiscard]] std::size_t FindByte(char byte) const
+    // The position of the first byte at or after from in the piece, or FPieceEnd.
+    [[nodiscard]] std::size_t FindByte(char byte, std::size_t from) const
     {
-        const void* found = std::memchr(FPiece.data() + FPosition, byte, FPieceEnd - FPosition);
+        const void* found = std::memchr(FPiece.data() + from, byte, FPieceEnd - from);
         return found ? static_cast<std::size_t>(static_cast<const char*>(found) - FPiece.data()) : FPieceEnd;
     }
 
     bool ReadPiece();
+
+    [[nodiscard]] std::size_t PiecePosition(const char* byte) const
+    {
+        return static_cast<std::size_t>(byte - FPiece.data());
+    }
 
     Text FPath;
     std::size_t FByteLimit;
