@@ -4,7 +4,7 @@
 # memory at most twice the file size. Measured twice: with the settings at the top of the file,
 # and at its end. Either way the tool reads the whole file, once: a file that holds the new
 # layout's settings header anywhere is refused, and what the copy of the triggers leaves out past
-# line 3000 is counted line by line for the warning.
+# line 3000 is counted for the warning.
 # The time of `cp` is shown for comparison, not as a target: cp only moves bytes, while the tool
 # looks at every line and saves durably (it flushes the new file and its folder to the disk before
 # it reports "Saved"), so the two are about even, and which one wins a run depends on the disk

@@ -219,7 +219,8 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
     TOldFileScan scan = MakeOldFileScan();
     TLineList head;
     head.SetCapacity(input.Capacity());
-    head.LoadFromFile(oldFile, LineWindow, [&scan](std::string_view line) { scan.Line(line); });
+    head.LoadFromFile(oldFile, LineWindow, [&scan](std::string_view line) { scan.Line(line); },
+                      [&scan](TLineReader& rest) { scan.ReadRest(rest); });
     {
         const TProfileReader settings(oldFile, input.Capacity(), scan.TakeSettings());
         if (!IsOldLayoutFile(settings, head)) {

@@ -86,8 +86,8 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 // the list scan finds them, in the first 3000 lines), and not the section [Morvo54.MorvoConfigs]
 // anywhere.
 // The file is read once, whole: input keeps its first 3000 lines (all that the list sections look
-// at), while every line passes a TOldFileScan, which collects the settings and what the account
-// needs to know past those lines. When the file is accepted: sets SourceDir to the file's folder
+// at), while the whole file passes a TOldFileScan, which collects the settings and what the
+// account needs to know past those lines. When the file is accepted: sets SourceDir to the file's folder
 // (with its trailing separator), loads those lines into input, empties output and appends the new
 // file's lines to it (settings, then the four list sections), setting DedicatedField on the way,
 // fills account; gives true. Otherwise changes nothing and gives false. input and output are two

@@ -1,5 +1,7 @@
 #include "converter/OldFileScan.h"
 
+#include "converter/PlainEntries.h"
+
 #include <algorithm>
 
 TLineKind KindOfLine(std::string_view line)
@@ -40,18 +42,48 @@ void TOldFileScan::OtherLine(std::string_view line)
         break;
     case TLineKind::Entry:
         if (FLineNumber > FKeptLines)
-            CountEntry();
+            CountEntries(1);
         break;
     case TLineKind::Nothing:
         break;
     }
 }
 
-void TOldFileScan::CountLateEntry()
+void TOldFileScan::ReadRest(TLineReader& reader)
+{
+    for (;;) {
+        // Runs need the line numbers past the kept lines and the first line seen (which may start
+        // with a byte-order mark); inside a settings section every line matters to the settings.
+        if (FLineNumber >= FKeptLines && FLineNumber > 0 && !FSettings.InSection()) {
+            if (const std::string_view run = reader.PeekLines(RunBytes); !run.empty()) {
+                ReadRun(reader, run);
+                continue;
+            }
+        }
+        const auto line = reader.Next();
+        if (!line)
+            return;
+        Line(*line);
+    }
+}
+
+void TOldFileScan::ReadRun(TLineReader& reader, std::string_view run)
+{
+    const auto entries = PlainEntryCount(run);
+    if (!entries) {
+        reader.ReadLines(run, [this](std::string_view line) { Line(line); });
+        return;
+    }
+    reader.SkipLines(run);
+    FLineNumber += *entries;
+    CountEntries(*entries);
+}
+
+void TOldFileScan::CountLateEntries(std::size_t entries)
 {
     for (std::size_t list = 0; list < ListCount; ++list)
         if (FCountingFor[list])
-            ++FLateListSections[list]->Entries;
+            FLateListSections[list]->Entries += entries;
 }
 
 void TOldFileScan::Header(std::string_view line)

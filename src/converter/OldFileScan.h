@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineReader.h"
 #include "core/ProfileReader.h"
 #include "core/Text.h"
 
@@ -24,9 +25,9 @@ enum class TLineKind {
 [[nodiscard]] Text KeptHeader(std::string_view line);
 inline constexpr std::size_t MaxHeaderLength = 256;
 
-// Watches every line of an old file while the conversion loads its first lines, and keeps what
-// the conversion needs to know about the whole file besides those lines, so that the file is read
-// once: the settings sections as the settings reader finds them (TProfileReader::TSectionScan),
+// Watches every line of an old file while the conversion loads its first lines, then reads the
+// rest of it (counting runs of entries at once), and keeps what the conversion needs to know about
+// the whole file besides those lines, so that the file is read once: the settings sections as the settings reader finds them (TProfileReader::TSectionScan),
 // which tell whether the file holds the old settings or the new ones; and, for the account of the
 // conversion, the section headers that the new layout does not carry and what stands past the kept
 // lines, which the list does not hold.
@@ -52,9 +53,9 @@ public:
     TOldFileScan(std::string_view settingsSection, std::string_view newSettingsSection,
                  const std::array<std::string_view, ListCount>& listSuffixes, std::size_t keptLines);
 
-    // The next line of the file. Every line of a long file comes here, so the common case, an
-    // entry that shows what it is at its first character (see KindOfLine), is settled at once,
-    // for the account and the settings alike.
+    // The next line of the file. Every kept line comes here, and every later one that is not
+    // counted in a run (see ReadRest), so the common case, an entry that shows what it is at its
+    // first character (see KindOfLine), is settled at once, for the account and the settings alike.
     void Line(std::string_view line)
     {
         ++FLineNumber;
@@ -65,11 +66,19 @@ public:
             return;
         }
         if (FLineNumber > FKeptLines)
-            CountEntry();
+            CountEntries(1);
         // No header, so it matters to the settings only inside a section of theirs.
         if (FSettings.InSection())
             FSettings.Line(line);
     }
+
+    // The rest of the file, past the lines shown to Line, read from reader to its end: the same
+    // as showing each line to Line, but a run of plain entries (see PlainEntryCount) outside the
+    // settings sections is only counted. Throws what reader throws.
+    void ReadRest(TLineReader& reader);
+
+    // Lines are taken in runs of about this many bytes.
+    static constexpr std::size_t RunBytes = std::size_t{64} * 1024;
 
     // The two settings sections as the settings reader finds them in the lines seen, for a
     // TProfileReader of the file. Gives them away.
@@ -94,15 +103,17 @@ public:
 
 private:
     void OtherLine(std::string_view line);
-    void CountEntry()
+    // Counts entries past the kept lines: the rest of the section open there until the first
+    // header past them, then those of the late list section open, if any.
+    void CountEntries(std::size_t entries)
     {
-        // Before the first header past the kept lines, no late list section is open.
         if (!FHeaderPastKeptLines)
-            ++FEntriesPastKeptLines;
+            FEntriesPastKeptLines += entries;
         else
-            CountLateEntry();
+            CountLateEntries(entries);
     }
-    void CountLateEntry();
+    void CountLateEntries(std::size_t entries);
+    void ReadRun(TLineReader& reader, std::string_view run);
     void Header(std::string_view line);
     [[nodiscard]] bool IsListHeader(std::string_view line) const;
     [[nodiscard]] bool IsSettingsHeader(std::string_view line) const;

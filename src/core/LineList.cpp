@@ -22,7 +22,7 @@ void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 }
 
 TLineList::TLoadedLines TLineList::ReadLines(TLineReader& reader, std::size_t lineLimit,
-                                             const TKeptLineVisitor* eachLine)
+                                             const TKeptLineFunction* eachLine)
 {
     // One allocation as large as the file, filled by the reader directly: growing by doubling, or
     // a long line taken in a copy of its own first, would need up to twice the memory. Only the

@@ -46,6 +46,14 @@ public:
     template <class TLineVisitor>
     void LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine);
 
+    // As above, but eachKeptLine sees the lines kept, and then readRest, called as
+    // readRest(TLineReader& reader), reads the rest of the file from the reader as it likes: by
+    // the line, or by runs of lines where it can count them without looking at each (see
+    // TLineReader::PeekLines). Throws as above, and what readRest throws.
+    template <class TKeptLineVisitor, class TRestReader>
+    void LoadFromFile(const Text& path, std::size_t lineLimit, TKeptLineVisitor&& eachKeptLine,
+                      TRestReader&& readRest);
+
     // Writes every line followed by CR LF to the file at path, creating or replacing it, as a
     // TFileReplacement (core/FileSystem.h) does: a hidden file in the same folder first, private
     // while it is written, then flushed to the disk and put in the place of path in one step, so
@@ -105,11 +113,11 @@ private:
         Text Bytes;
         std::vector<std::uint32_t> LineStarts;
     };
-    using TKeptLineVisitor = std::function<void(std::string_view line)>;
+    using TKeptLineFunction = std::function<void(std::string_view line)>;
 
     // The first lineLimit lines of reader, each shown to eachLine when there is one.
     [[nodiscard]] static TLoadedLines ReadLines(TLineReader& reader, std::size_t lineLimit,
-                                                const TKeptLineVisitor* eachLine);
+                                                const TKeptLineFunction* eachLine);
     // Takes lines as the whole content.
     void Replace(TLoadedLines lines);
     void Changed() const;
@@ -122,13 +130,22 @@ private:
 template <class TLineVisitor>
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine)
 {
+    // A long file passes here line by line, so eachLine is compiled into this loop rather than
+    // called through a pointer.
+    LoadFromFile(path, lineLimit, eachLine, [&eachLine](TLineReader& rest) {
+        while (const auto line = rest.Next())
+            eachLine(*line);
+    });
+}
+
+template <class TKeptLineVisitor, class TRestReader>
+void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, TKeptLineVisitor&& eachKeptLine,
+                             TRestReader&& readRest)
+{
     TLineReader reader(path, FCapacity);
-    const TKeptLineVisitor eachKeptLine = std::ref(eachLine);
-    TLoadedLines lines = ReadLines(reader, lineLimit, &eachKeptLine);
-    // The rest of the file is read only for eachLine, and nothing of it is kept. A long file
-    // passes here line by line, so eachLine is compiled into this loop rather than called through
-    // a pointer.
-    while (const auto line = reader.Next())
-        eachLine(*line);
+    const TKeptLineFunction keptLineFunction = std::ref(eachKeptLine);
+    TLoadedLines lines = ReadLines(reader, lineLimit, &keptLineFunction);
+    // The rest of the file is read only for readRest, and nothing of it is kept.
+    readRest(reader);
     Replace(std::move(lines));
 }

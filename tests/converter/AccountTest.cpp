@@ -91,6 +91,14 @@ TEST(Account, CountsTheEntriesEachCopyLeftOut)
         {"entries past line 3000 after an empty line",
          "[Morvo53.MPlayerList]\nP=1\n\n" + Repeat("P=2", 3100) + "[Game]\nx=1\n",
          "[Morvo53.MPlayerList] 3100 from line 3, empty line"},
+        {"lines past line 3000 that are no entries, and entries that only look odd",
+         "[Morvo53.MPlayerList]\n" + Repeat("P=1", 3100) + "\n; old\n \t\nP=2\n[GG]Zed=1\n\xE9=1\n 1=x\n"
+             + Repeat("P=3", 5000) + "  [Game]  \nx=1\n",
+         "[Morvo53.MPlayerList] 5105 from line 3001, line limit"},
+        {"a late section's entries up to the next header",
+         "[MorvoConfigs]\n" + Repeat("x=1", 3100) + "[Morvo53.MorvoFilter]\n" + Repeat("F=1", 4000) + "\n"
+             + Repeat("F=2", 10) + "[Morvo53.MorvoFilter]\n" + Repeat("F=3", 10),
+         "[Morvo53.MorvoFilter] 4010 from line 3102, header past limit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -98,6 +106,16 @@ TEST(Account, CountsTheEntriesEachCopyLeftOut)
         EXPECT_EQ(Losses(AccountOf(WithLineBreak(c.File, "\r\n"))), c.Losses) << "CR LF";
         EXPECT_EQ(Losses(AccountOf(WithLineBreak(c.File, "\r"))), c.Losses) << "CR";
     }
+}
+
+TEST(Account, CountsAFileOfMixedLineBreaksAsItsLinesAre)
+{
+    // Past the kept lines most entries are counted a run at a time, by their LFs; a CR that ends
+    // a line on its own must not be missed there.
+    const auto entries = [](int count) { return WithLineBreak(Repeat("P=1", count), "\r\n"); };
+    const Text file = "[Morvo53.MPlayerList]\r\n" + entries(3100) + "P=2\rP=3\nP=4\r\r\n" + entries(2000)
+                      + "P=5\r" + entries(100) + "[Game]\r\n";
+    EXPECT_EQ(Losses(AccountOf(file)), "[Morvo53.MPlayerList] 2205 from line 3001, line limit");
 }
 
 TEST(Account, NamesTheSectionsTheNewLayoutDoesNotCarryInFileOrderOnce)
