@@ -1,11 +1,13 @@
-// The conversion in-process: a realistic 3000-line old file end to end, and the trigger entry
-// rewrite alone; and the save of a new file against a plain write and rename, which shows what
-// flushing the file and its folder to the disk costs.
+// The conversion in-process: a realistic 3000-line old file end to end, the build of the new lines
+// from a 64 MiB old file (bench/cli.sh's), which is read whole for its settings and its account,
+// and the trigger entry rewrite alone; and the save of a new file against a plain write and
+// rename, which shows what flushing the file and its folder to the disk costs.
 
 #include "converter/Conversion.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,19 @@ Text RealisticOldFile()
         return "Trigger=(Text=\"line " + std::to_string(i) + "\",SoundFilename=MorvoSounds.S" + std::to_string(i % 97)
                + ",Volume=2,Delay=0,Random=1,Team=0)";
     });
+    return file;
+}
+
+// An old file of about 64 MiB as bench/cli.sh writes it, the settings at the top: one triggers
+// section of about 720,000 entries, which the conversion copies up to line 3000 and counts past
+// it for its account.
+Text LongOldFile()
+{
+    constexpr std::size_t Size = std::size_t{64} * 1024 * 1024;
+    Text file = "[MorvoConfigs]\r\nMorvoPass=pw\r\nSoundDelay=4\r\nDedicated=False\r\n\r\n[Morvo53.MTriggers]\r\n";
+    for (int index = 0; file.size() < Size; ++index)
+        file += "Trigger=(Text=\"line " + std::to_string(index) + "\",SoundFilename=MorvoSounds.S" + std::to_string(index % 97)
+                + ",Volume=2,Delay=0,Random=1,Team=0)\r\n";
     return file;
 }
 
@@ -75,27 +90,31 @@ void BM_ConvertTriggerLine(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertTriggerLine);
 
-// One conversion of a realistic old file, again and again, through the given step: the whole run
-// (load, settings, list sections and the atomic save of "Morvo54.ini") or the build alone, which
-// is what the window waits for before it shows the new lines.
+// One conversion of an old file, again and again, through the given step: the whole run (load,
+// settings, list sections and the atomic save of "Morvo54.ini") or the build alone, which is what
+// the window waits for before it shows the new lines.
 template <class TStep>
-void BM_Conversion(benchmark::State& state, TStep step)
+void BM_Conversion(benchmark::State& state, TStep step, Text (*makeOldFile)())
 {
-    const Text oldFile = RealisticOldFile();
+    const Text oldFile = makeOldFile();
     const TBenchFolder folder(oldFile);
     TLineList input, output;
     Text sourceDir, dedicatedField;
     for (auto _ : state)
         benchmark::DoNotOptimize(step(folder.OldFilePath(), input, output, sourceDir, dedicatedField));
-    ReportPerEntry(state, 3000, oldFile.size());
+    ReportPerEntry(state, static_cast<std::size_t>(std::ranges::count(oldFile, '\n')), oldFile.size());
 }
-BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Conversion, BuildConversion,
-                  [](const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField) {
-                      TConversionAccount account;
-                      return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
-                  })
-    ->Unit(benchmark::kMicrosecond);
+
+bool BuildOnly(const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField)
+{
+    TConversionAccount account;
+    return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
+}
+
+BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildOnly, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Conversion, BuildConversion/OldFileOf64MiB, &BuildOnly, &LongOldFile)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- The save ----------------------------------------------------------------------------------
 
