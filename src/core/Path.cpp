@@ -30,6 +30,13 @@ Text ExtractFileName(const Text& path)
     return path.substr(NameStart(path));
 }
 
+Text ExpandFileName(const Text& path)
+{
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 bool FileExists(const Text& path)
 {
     std::error_code error;

@@ -11,6 +11,11 @@
 // The name part of path, after its last separator; the whole path when it has none.
 [[nodiscard]] Text ExtractFileName(const Text& path);
 
+// The path made absolute: a relative one, as a command line gives it, is taken from the current
+// folder ("Morvo53.ini" in /games/Morvo53 is "/games/Morvo53/Morvo53.ini"); a full path stays as
+// it is. Nothing is looked up: the file need not exist.
+[[nodiscard]] Text ExpandFileName(const Text& path);
+
 // True only when a file exists at path: a folder, or nothing at all, gives false. A link counts
 // as what it points to. Never throws.
 [[nodiscard]] bool FileExists(const Text& path);

@@ -26,3 +26,12 @@ std::string WithoutAccelMarks(std::string_view text)
     }
     return shown;
 }
+
+std::string SpokenCaption(std::string_view text)
+{
+    std::string shown = WithoutAccelMarks(text);
+    const std::size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}

@@ -4,6 +4,7 @@
 
 #include "vcl/TBitmap.h"
 #include "vcl/TControl.h"
+#include "vcl/WinApi.h"
 
 #include <string>
 
@@ -32,8 +33,13 @@ void MouseDown(TControl* control, int x, int y);
 void MouseUp(TControl* control, int x, int y);
 // Moves onto the control, presses and releases in its middle, and moves off again.
 void Click(TControl* control);
-// Presses and releases a letter or digit key in the control's window, with Alt held when asked;
-// the key goes to the control that has the focus there, or to the window itself.
-void KeyPress(TControl* window, char key, bool withAlt = false);
+// Presses and releases a key in the control's window, with the modifier keys of shift held: a
+// letter or digit (its upper-case character), VK_RETURN or VK_ESCAPE. The key goes to the control
+// that has the focus there, or to the window itself.
+void KeyPress(TControl* window, WORD key, TShiftState shift = 0);
+
+// What assistive technology (a screen reader) is told of the control: its role and its name, as
+// the platform presents them. False when the platform presents the control in no role of ours.
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name);
 
 } // namespace WindowHarness

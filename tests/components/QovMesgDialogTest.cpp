@@ -149,17 +149,17 @@ TEST(QovMesg, ButtonListChoosesTheButtons)
 TEST(QovMesg, AcceleratorKeyPressesItsButton)
 {
     struct Case {
-        char key;
-        bool withAlt;
+        WORD key;
+        TShiftState shift;
         TModalResult result;
     };
     // With no control to take the keys, the marked letter alone presses the button; a letter that
     // marks no button does nothing, and the dialog then ends by its close box.
-    const Case cases[] = {{'n', false, mrNo}, {'Y', true, mrYes}, {'x', false, mrCancel}};
+    const Case cases[] = {{'N', 0, mrNo}, {'Y', ssAlt, mrYes}, {'X', 0, mrCancel}};
     MainWindowMesg m;
     for (const Case& c : cases) {
         const auto result = m.MessageShow("Replace it?", "mbYes,mbNo", -1, -1,
-                                          [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.key, c.withAlt); });
+                                          [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.key, c.shift); });
         EXPECT_EQ(result, c.result) << c.key;
     }
 }

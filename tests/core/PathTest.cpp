@@ -6,6 +6,17 @@
 
 #include <filesystem>
 
+TEST(Path, ExpandFileNameTakesARelativeNameFromTheCurrentFolder)
+{
+    const TTempFolder folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    EXPECT_EQ(ExpandFileName("Morvo53.ini"), folder / "Morvo53.ini");
+    EXPECT_EQ(ExpandFileName("System/Morvo53.ini"), folder / "System/Morvo53.ini");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ExpandFileName(folder / "Morvo53.ini"), folder / "Morvo53.ini");
+}
+
 TEST(Path, SplitsAtTheLastHostSeparator)
 {
     struct TCase {

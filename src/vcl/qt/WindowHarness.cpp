@@ -3,7 +3,9 @@
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/Peer.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <cctype>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -99,20 +101,61 @@ void Click(TControl* control)
     SendLeave(widget);
 }
 
-void KeyPress(TControl* window, char key, bool withAlt)
+void KeyPress(TControl* window, WORD key, TShiftState shift)
 {
     QWidget* widget = WidgetOf(window);
     if (!widget)
         return;
-    QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    const int code = upper >= 'A' && upper <= 'Z' ? Qt::Key_A + (upper - 'A') : Qt::Key_0 + (upper - '0');
-    const Qt::KeyboardModifiers modifiers = withAlt ? Qt::AltModifier : Qt::NoModifier;
-    const QString text(QChar::fromLatin1(key));
+    // The key may end the window's modal loop and free the window: only guarded pointers after.
+    const QPointer<QWidget> target = widget->focusWidget() ? widget->focusWidget() : widget;
+    Qt::KeyboardModifiers modifiers;
+    if (shift & ssShift)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ssAlt)
+        modifiers |= Qt::AltModifier;
+    if (shift & ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    int code = key;
+    QString text;
+    if (key == VK_RETURN) {
+        code = Qt::Key_Return;
+        text = QStringLiteral("\r");
+    } else if (key == VK_ESCAPE) {
+        code = Qt::Key_Escape;
+        text = QString(QChar(0x1B));
+    } else if (!(shift & ssCtrl)) {
+        // A letter types its lower-case character unless Shift is held; Qt's key codes of letters
+        // and digits are their upper-case characters, as the virtual-key codes are.
+        const char typed = static_cast<char>(shift & ssShift ? key : std::tolower(key));
+        text = QString(QChar::fromLatin1(typed));
+    }
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
     QApplication::sendEvent(target, &press);
+    if (!target)
+        return;
     QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(target, &release);
+}
+
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
+{
+    QWidget* widget = WidgetOf(control);
+    // A screen reader reads the widget that takes the focus for the control.
+    if (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!accessible)
+        return false;
+    switch (accessible->role()) {
+    case QAccessible::Pane: role = TAccessibleRole::Pane; break;
+    case QAccessible::Button: role = TAccessibleRole::PushButton; break;
+    case QAccessible::StaticText: role = TAccessibleRole::StaticText; break;
+    case QAccessible::Graphic: role = TAccessibleRole::Graphic; break;
+    case QAccessible::EditableText: role = TAccessibleRole::EditableText; break;
+    default: return false;
+    }
+    name = accessible->text(QAccessible::Name).toStdString();
+    return true;
 }
 
 } // namespace WindowHarness

@@ -14,6 +14,7 @@ using INT = int;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
+using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using COLORREF = DWORD;
 using COLOR16 = std::uint16_t;
@@ -53,6 +54,11 @@ using LPSIZE = SIZE*;
 int MulDiv(int number, int numerator, int denominator);
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+
+// ---- Virtual-key codes (the letters and digits are their upper-case characters) -------------
+
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_ESCAPE = 0x1B;
 
 // ---- System colours --------------------------------------------------------------------------
 
