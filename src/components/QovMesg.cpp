@@ -263,18 +263,26 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
     const TPoint frame = form->ExpectedFrameSize();
     const int maxClientWidth = workArea.Width() - frame.x;
     const int maxClientHeight = workArea.Height() - frame.y;
-    const bool oversize = clientWidth > maxClientWidth || clientHeight > maxClientHeight;
+    const bool tooWide = clientWidth > maxClientWidth;
+    const bool tooTall = clientHeight > maxClientHeight;
+    const bool oversize = tooWide || tooTall;
     int textBoxWidth = textWidth;
+    int textBoxHeight = textHeight;
     if (oversize) {
-        // The text box needs a vertical scroll bar beside the text when the height is cut.
-        if (clientHeight > maxClientHeight) {
+        // The text box makes room for the scroll bar that runs across the cut side.
+        if (tooTall) {
             textBoxWidth += ScrollBarExtent();
             clientWidth = Larger(blockWidth + ScrollBarExtent(), groupWidth) + 2 * horzMargin;
+        }
+        if (tooWide) {
+            textBoxHeight += ScrollBarExtent();
+            clientHeight = Larger(blockHeight, textBoxHeight) + buttonHeight + vertSpacing + 2 * vertMargin;
         }
         clientWidth = std::min(clientWidth, maxClientWidth);
         clientHeight = std::min(clientHeight, maxClientHeight);
         blockHeight = clientHeight - buttonHeight - vertSpacing - 2 * vertMargin;
         textBoxWidth = std::min(textBoxWidth, clientWidth - (blockWidth - textWidth) - 2 * horzMargin);
+        textBoxHeight = std::min(textBoxHeight, blockHeight);
     }
     form->SetClientWidth(clientWidth);
     form->SetClientHeight(clientHeight);
@@ -320,7 +328,7 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
         auto* scroller = new TScrollBox(form);
         scroller->SetName("MessageScroller");
         scroller->SetParent(form);
-        scroller->SetBounds(textLeft, vertMargin, textBoxWidth, blockHeight);
+        scroller->SetBounds(textLeft, vertMargin, textBoxWidth, textBoxHeight);
         scroller->SetAnchors(akLeft | akTop | akRight | akBottom);
         textParent = scroller;
     }

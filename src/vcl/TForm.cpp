@@ -86,19 +86,26 @@ void TForm::NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClie
 {
     const TPoint frame = FormPeer().FrameSize();
     const TPoint oldFrame{FFrameWidth, FFrameHeight};
-    FFrameWidth = frame.x;
-    FFrameHeight = frame.y;
     const bool frameArrived = !FFrameKnown && frame != TPoint{};
     if (frameArrived) {
         FFrameKnown = true;
         LastFrames()[static_cast<std::size_t>(FBorderStyle)] = frame;
     }
-    const int width = AClientWidth + FFrameWidth, height = AClientHeight + FFrameHeight;
-    if (ALeft != Left() || ATop != Top() || width != Width() || height != Height()) {
-        FSyncingFromNative = true;
-        SetBounds(ALeft, ATop, width, height);
-        FSyncingFromNative = false;
+    FSyncingFromNative = true;
+    if (frame != oldFrame) {
+        // A new frame changes the outer size only: the client area, and the children anchored in
+        // it, stay as they are.
+        const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+        FFrameWidth = frame.x;
+        FFrameHeight = frame.y;
+        DisableAlign();
+        SetBounds(Left(), Top(), clientWidth + FFrameWidth, clientHeight + FFrameHeight);
+        EnableAlign();
     }
+    const int width = AClientWidth + FFrameWidth, height = AClientHeight + FFrameHeight;
+    if (ALeft != Left() || ATop != Top() || width != Width() || height != Height())
+        SetBounds(ALeft, ATop, width, height);
+    FSyncingFromNative = false;
     if (frameArrived)
         FrameBecameKnown(oldFrame);
 }

@@ -7,6 +7,7 @@
 #include "vcl/WinApi.h"
 
 #include <string>
+#include <vector>
 
 namespace WindowHarness {
 
@@ -37,6 +38,14 @@ void Click(TControl* control);
 // letter or digit (its upper-case character), VK_RETURN or VK_ESCAPE. The key goes to the control
 // that has the focus there, or to the window itself.
 void KeyPress(TControl* window, WORD key, TShiftState shift = 0);
+
+// Turns the mouse wheel over the control by this many notches (positive: towards the user, as
+// scrolling down does).
+void Wheel(TControl* control, int notches);
+
+// Drops files on the window as a file manager does. The window handles the drop once the program
+// next waits for messages.
+void DropFiles(TControl* window, const std::vector<std::string>& files);
 
 // What assistive technology (a screen reader) is told of the control: its role and its name, as
 // the platform presents them. False when the platform presents the control in no role of ours.

@@ -164,6 +164,55 @@ TEST(QovMesg, AcceleratorKeyPressesItsButton)
     }
 }
 
+TEST(QovMesg, EnterPressesTheFirstButtonAndEscapeIsTheCloseBox)
+{
+    struct Case {
+        const char* List;
+        WORD Key;
+        TModalResult Result;
+    };
+    const Case cases[] = {
+        {"mbOk", VK_RETURN, mrOk},
+        {"mbYes,mbNo,mbCancel", VK_RETURN, mrYes},
+        {"mbOk", VK_ESCAPE, mrCancel},
+        {"mbYes,mbNo", VK_ESCAPE, mrCancel},
+        {"", VK_ESCAPE, mrCancel}, // a dialog without buttons closes on Escape too
+        {"", VK_RETURN, mrCancel}, // Enter presses nothing there: the helper's close box ends it
+    };
+    MainWindowMesg m;
+    for (const Case& c : cases) {
+        const auto result = m.MessageShow("", c.List, -1, -1, [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.Key); });
+        EXPECT_EQ(result, c.Result) << c.List << " " << c.Key;
+    }
+}
+
+TEST(QovMesg, DialogLargerThanTheScreenStaysWithinTheWorkAreaAndItsOkButtonAnswers)
+{
+    const TRect area = Screen->WorkAreaRect();
+    std::string lines;
+    for (int i = 0; i < 500; ++i)
+        lines += "Line " + std::to_string(i) + " of a long message\n";
+    for (const std::string& text : {std::string(5000, 'W'), lines}) {
+        MainWindowMesg m;
+        TRect bounds, okBounds, client;
+        const auto result = m.ShowMessage(text, [&](TMessageForm& dialog) {
+            bounds = dialog.BoundsRect();
+            client = dialog.ClientRect();
+            auto* ok = Child<TQovButt>(dialog, "A0");
+            ASSERT_NE(ok, nullptr);
+            okBounds = ok->BoundsRect();
+            WindowHarness::Click(ok);
+        });
+        EXPECT_EQ(result, mrOk) << text.size();
+        EXPECT_GE(bounds.Left, area.Left);
+        EXPECT_GE(bounds.Top, area.Top);
+        EXPECT_LE(bounds.Right, area.Right);
+        EXPECT_LE(bounds.Bottom, area.Bottom);
+        EXPECT_LE(okBounds.Bottom, client.Bottom);
+        EXPECT_LE(okBounds.Right, client.Right);
+    }
+}
+
 TEST(QovMesg, ButtonWithoutResultLeavesTheDialogOpen)
 {
     MainWindowMesg m;

@@ -3,9 +3,15 @@
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/Peer.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QMimeData>
 #include <QPointer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QDropEvent>
 #include <cctype>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -135,6 +141,41 @@ void KeyPress(TControl* window, WORD key, TShiftState shift)
         return;
     QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(target, &release);
+}
+
+void Wheel(TControl* control, int notches)
+{
+    QWidget* widget = WidgetOf(control);
+    if (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
+    if (!widget)
+        return;
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    // A notch is 120 eighths of a degree; turning towards the user scrolls down.
+    QWheelEvent event(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+void DropFiles(TControl* window, const std::vector<std::string>& files)
+{
+    QWidget* widget = WidgetOf(window);
+    if (!widget)
+        return;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+        urls << QUrl::fromLocalFile(QFile::decodeName(file.c_str()));
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
 }
 
 bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
