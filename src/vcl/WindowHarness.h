@@ -35,8 +35,9 @@ void MouseUp(TControl* control, int x, int y);
 // Moves onto the control, presses and releases in its middle, and moves off again.
 void Click(TControl* control);
 // Presses and releases a key in the control's window, with the modifier keys of shift held: a
-// letter or digit (its upper-case character), VK_RETURN or VK_ESCAPE. The key goes to the control
-// that has the focus there, or to the window itself.
+// letter or digit (its upper-case character), VK_RETURN, VK_ESCAPE, or a key that moves the caret
+// (VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT). The key goes to the
+// control that has the focus there, or to the window itself.
 void KeyPress(TControl* window, WORD key, TShiftState shift = 0);
 
 // Turns the mouse wheel over the control by this many notches (positive: towards the user, as

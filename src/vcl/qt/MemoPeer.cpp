@@ -70,8 +70,62 @@ public:
     qreal Width(const TMemo::TShownLine& line) const
     {
         qreal x = 0;
+        ForEachCharacter(line, [&](std::size_t, std::size_t, qreal, qreal right) { x = right; return true; });
+        return x;
+    }
+
+    // A piece of a line between tabs, and where it starts, in pixels from the line's start.
+    struct TRun {
+        std::string_view Bytes;
+        qreal X = 0;
+    };
+
+    // The runs of the line's characters that reach into the pixels [from, to) of the line, so that
+    // a paint draws what is on view and no more, however long the line.
+    std::vector<TRun> RunsInView(const TMemo::TShownLine& line, qreal from, qreal to) const
+    {
+        std::vector<TRun> runs;
+        const std::string_view text = line.Text;
+        std::size_t runStart = 0, runEnd = 0;
+        qreal runX = 0;
+        bool inRun = false;
+        auto endRun = [&] {
+            if (inRun && runEnd > runStart)
+                runs.push_back({text.substr(runStart, runEnd - runStart), runX});
+            inRun = false;
+        };
+        ForEachCharacter(line, [&](std::size_t first, std::size_t end, qreal left, qreal right) {
+            if (left >= to)
+                return false;
+            if (right <= from || text[first] == '\t') {
+                endRun();
+                return true;
+            }
+            if (!inRun) {
+                inRun = true;
+                runStart = first;
+                runX = left;
+            }
+            runEnd = end;
+            return true;
+        });
+        endRun();
+        return runs;
+    }
+
+    qreal MarkWidth(std::size_t hiddenBytes) const { return FMetrics.horizontalAdvance(CutMarkText(hiddenBytes)); }
+
+private:
+    // Calls visit(first byte, end byte, left, right) for each character of the line in turn, until
+    // it returns false; a tab reaches to the next tab stop.
+    template <class TVisit>
+    void ForEachCharacter(const TMemo::TShownLine& line, TVisit visit) const
+    {
+        qreal x = 0;
         const std::string_view text = line.Text;
         for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t first = i;
+            const qreal left = x;
             const auto byte = static_cast<unsigned char>(text[i]);
             if (byte == '\t')
                 x = (std::floor(x / FTabStop) + 1) * FTabStop;
@@ -79,13 +133,11 @@ public:
                 x += FByteWidths[byte];
             else
                 x += CodePointWidth(text, i);
+            if (!visit(first, i + 1, left, x))
+                return;
         }
-        return x;
     }
 
-    qreal MarkWidth(std::size_t hiddenBytes) const { return FMetrics.horizontalAdvance(CutMarkText(hiddenBytes)); }
-
-private:
     // The width of the UTF-8 character that starts at i, which then moves to its last byte.
     qreal CodePointWidth(std::string_view text, std::size_t& i) const
     {
@@ -200,10 +252,15 @@ protected:
         const std::size_t end = std::min(FLines->Count(), first + VisibleLines() + 1);
         qreal top = TextMargin;
         const QColor markColor = palette().color(QPalette::PlaceholderText);
+        const qreal viewFrom = horizontalScrollBar()->value() - TextMargin;
+        const qreal viewTo = viewFrom + viewport()->width();
         for (std::size_t i = first; i < end; ++i, top += lineHeight) {
             const TMemo::TShownLine line = Shown(i);
             const qreal width = FMeasure.Width(line);
-            painter.drawText(QRectF(left, top, width + lineHeight, lineHeight), ShownText(line), option);
+            for (const TTextMeasure::TRun& run : FMeasure.RunsInView(line, viewFrom, viewTo)) {
+                const QString text = ShownText({run.Bytes, line.Utf8, 0});
+                painter.drawText(QRectF(left + run.X, top, viewTo - viewFrom + lineHeight, lineHeight), text, option);
+            }
             // A cut line ends in a mark of another colour, which is no part of the line.
             if (line.HiddenBytes > 0) {
                 const QPen textPen = painter.pen();

@@ -129,6 +129,11 @@ void KeyPress(TControl* window, WORD key, TShiftState shift)
     } else if (key == VK_ESCAPE) {
         code = Qt::Key_Escape;
         text = QString(QChar(0x1B));
+    } else if (key >= VK_PRIOR && key <= VK_DOWN) {
+        // Page Up, Page Down, End, Home and the arrows, in the order of their virtual-key codes.
+        constexpr int caretKeys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                                     Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+        code = caretKeys[key - VK_PRIOR];
     } else if (!(shift & ssCtrl)) {
         // A letter types its lower-case character unless Shift is held; Qt's key codes of letters
         // and digits are their upper-case characters, as the virtual-key codes are.
