@@ -11,11 +11,18 @@
 
 namespace {
 
-// The frame that the last shown form of each border style got, for forms not shown yet.
+// The frame that the last shown form of each border style got, and the last one of any style,
+// for forms not shown yet.
 std::array<TPoint, 4>& LastFrames()
 {
     static std::array<TPoint, 4> frames{};
     return frames;
+}
+
+TPoint& LastFrame()
+{
+    static TPoint frame;
+    return frame;
 }
 
 } // namespace
@@ -90,6 +97,7 @@ void TForm::NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClie
     if (frameArrived) {
         FFrameKnown = true;
         LastFrames()[static_cast<std::size_t>(FBorderStyle)] = frame;
+        LastFrame() = frame;
     }
     FSyncingFromNative = true;
     if (frame != oldFrame) {
@@ -152,7 +160,8 @@ TPoint TForm::ExpectedFrameSize() const
 {
     if (FFrameKnown)
         return {FFrameWidth, FFrameHeight};
-    return LastFrames()[static_cast<std::size_t>(FBorderStyle)];
+    const TPoint sameStyle = LastFrames()[static_cast<std::size_t>(FBorderStyle)];
+    return sameStyle != TPoint{} ? sameStyle : LastFrame();
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

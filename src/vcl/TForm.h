@@ -60,7 +60,7 @@ public:
 
     // What the window system's frame adds to the client area's width (x) and height (y): the
     // form's own once it was shown, before that the frame that the last form of the same border
-    // style got; 0 x 0 when no such form was shown yet.
+    // style got, else the last form's of any style; 0 x 0 when no form was shown yet.
     TPoint ExpectedFrameSize() const;
 
     // The icon of the window's title bar and task bar entry; empty: the application's icon.
