@@ -47,15 +47,21 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
 
-# Finds a window by its exact title, waiting for it to appear.
+# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
+# goes away fails with an X error; it is simply tried again.
 find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window titled \"$1\""
+    local found
+    for _ in $(seq $((wait_seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
 }
 # Waits until no window has that title any more.
 wait_gone() {
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
         sleep 0.1
     done
     fail "$2"

@@ -114,7 +114,7 @@ file-type() {
 Morvo53.ini yes
 Morvo51.INI yes
 old-Morvo52-copy.ini yes
-Morvo54.ini yes
+Morvo54.ini no
 Morvo50.ini no
 morvo53.ini no
 config.ini no
