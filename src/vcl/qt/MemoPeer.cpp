@@ -186,8 +186,8 @@ public:
     TMemo::TShownLine Shown(std::size_t i) const
     {
         const std::string_view line = FLines->Strings(i);
-        if (i >= FCodings.size())
-            return TMemo::ShownLine(line);
+        if (FCodings.size() != FLines->Count())
+            FCodings.assign(FLines->Count(), TLineCoding::Unknown);
         if (FCodings[i] == TLineCoding::Unknown)
             FCodings[i] = IsValidUtf8(line) ? TLineCoding::Utf8 : TLineCoding::Windows1252;
         return TMemo::ShownLine(line, FCodings[i] == TLineCoding::Utf8);
@@ -209,7 +209,8 @@ public:
     // and shows the new list from its top left.
     void ListChanged()
     {
-        FCodings.assign(FLines ? FLines->Count() : 0, TLineCoding::Unknown);
+        // The codings are found anew, once the list has settled (a list may grow line by line).
+        FCodings.clear();
         FScrollHome = true;
         Remeasure();
     }
