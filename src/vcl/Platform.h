@@ -124,7 +124,9 @@ public:
 };
 
 // The native side of the memo: a multi-line text box that shows the memo's Lines, never wrapped,
-// and lets the user edit the text on view.
+// and lets the user edit the text on view. It shows of each line what TMemo::ShownLine gives, in
+// that line's coding, and after a cut line its TMemo::CutMark, in the view and in any editor the
+// user edits in, so that no line of any length ever reaches the window system whole.
 class TMemoPeer : public TWinControlPeer {
 public:
     // The memo's Lines changed, and first once the memo is whole: show them from the top left,
