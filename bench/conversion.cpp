@@ -90,7 +90,12 @@ void BM_Conversion(benchmark::State& state, TStep step)
     ReportPerEntry(state, 3000, oldFile.size());
 }
 BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildConversion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Conversion, BuildConversion,
+                  [](const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField) {
+                      TConversionAccount account;
+                      return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
+                  })
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- The save ----------------------------------------------------------------------------------
 
@@ -116,7 +121,8 @@ TLineList NewFileLines(const TBenchFolder& folder, int entryCount)
     TLineList input, output;
     Text sourceDir, dedicatedField;
     if (entryCount == 0) {
-        (void)BuildConversion(folder.OldFilePath(), input, output, sourceDir, dedicatedField);
+        TConversionAccount account;
+        (void)BuildConversion(folder.OldFilePath(), input, output, sourceDir, dedicatedField, account);
         return output;
     }
     output.Add("[Morvo54.MorvoPlayerList]");

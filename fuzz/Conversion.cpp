@@ -1,6 +1,8 @@
 // Any file either converts or is rejected, and nothing in between. A saved run leaves the new
 // file as exactly the output lines each followed by CR LF, at least the 28 lines of a file without
-// list entries, ending with a separator; a rejected run writes nothing and changes nothing.
+// list entries, ending with a separator; a rejected run writes nothing and changes nothing. The
+// account of a saved run names the header and the line of every list section that lost entries,
+// and each other section once.
 
 #include "FuzzFolder.h"
 #include "converter/Conversion.h"
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -33,5 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(savedBytes == expected);
     FUZZ_CHECK(savedBytes.ends_with("\r\r\n"));
     FUZZ_CHECK(dedicatedField.starts_with("DedicatedOnly=") && dedicatedField.ends_with(","));
+    for (const TListSectionAccount& list : result.Account.Lists)
+        FUZZ_CHECK(list.EntriesLeftOut == 0 || (!list.OldHeader.empty() && list.StopLine > 0));
+    const auto& others = result.Account.OtherSections;
+    FUZZ_CHECK(std::set<Text>(others.begin(), others.end()).size() == others.size());
     return 0;
 }

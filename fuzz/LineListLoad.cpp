@@ -1,10 +1,9 @@
 // A file loads into the lines that a plain reading of its line breaks gives, and saving and
-// loading again keeps them; a line limit keeps the first lines; the reader's skip to lines that
-// start with "[" gives exactly those of the lines.
+// loading again keeps them; a line limit keeps the first lines, and a visitor of the load sees
+// every line of the file.
 
 #include "FuzzFolder.h"
 #include "core/LineList.h"
-#include "core/LineReader.h"
 
 #include <cstdio>
 #include <vector>
@@ -61,23 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.LoadFromFile(folder / "out.ini");
     FUZZ_CHECK(LinesOf(again) == expected);
 
-    std::vector<Text> headerLike;
-    for (const Text& line : expected) {
-        const auto text = line.find_first_not_of(" \t");
-        if (text != Text::npos && line[text] == '[')
-            headerLike.push_back(line);
-    }
-    TLineReader reader(folder / "in.ini", TLineList::DefaultCapacity);
-    std::vector<Text> skippedTo;
-    while (const auto line = reader.NextStartingWith('['))
-        skippedTo.emplace_back(*line);
-    FUZZ_CHECK(skippedTo == headerLike);
-
     const std::size_t limit = size % 5;
     TLineList limited;
     limited.LoadFromFile(folder / "in.ini", limit);
     FUZZ_CHECK(limited.Count() == std::min(limit, expected.size()));
     for (std::size_t index = 0; index < limited.Count(); ++index)
         FUZZ_CHECK(limited.Strings(index) == expected[index]);
+
+    TLineList visited;
+    std::vector<Text> seen;
+    visited.LoadFromFile(folder / "in.ini", limit, [&seen](std::string_view line) { seen.emplace_back(line); });
+    FUZZ_CHECK(seen == expected);
+    FUZZ_CHECK(LinesOf(visited) == LinesOf(limited));
     return 0;
 }

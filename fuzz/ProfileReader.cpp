@@ -1,5 +1,7 @@
-// Any file and any query give a value no longer than the reader's limit, the same on every read.
-// The input's first line is the query, "section TAB key TAB default"; the rest is the file.
+// Any file and any query give a value no longer than the reader's limit, the same on every read,
+// and the same when a caller's load shows the lines to a section scan that looks into one more
+// section besides. The input's first line is the query, "section TAB key TAB default"; the rest
+// is the file.
 
 #include "FuzzFolder.h"
 #include "core/ProfileReader.h"
@@ -21,9 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         query.remove_prefix(std::min(tab + 1, query.size()));
     }
 
-    const TProfileReader reader(folder.Write("Morvo53.ini", file));
+    const Text path = folder.Write("Morvo53.ini", file);
+    const TProfileReader reader(path);
     const Text value = reader.ReadString(fields[0], fields[1], fields[2]);
     FUZZ_CHECK(value.size() <= TProfileReader::MaxValueLength);
     FUZZ_CHECK(reader.ReadString(fields[0], fields[1], fields[2]) == value);
+
+    TProfileReader::TSectionScan scan{fields[0], "MorvoConfigs"};
+    TLineList head;
+    head.LoadFromFile(path, 1, [&scan](std::string_view line) { scan.Line(line); });
+    const TProfileReader scanned(path, TLineList::DefaultCapacity, std::move(scan));
+    FUZZ_CHECK(scanned.ReadString(fields[0], fields[1], fields[2]) == value);
+    FUZZ_CHECK(scanned.HasSection(fields[0]) == reader.HasSection(fields[0]));
+    FUZZ_CHECK(scanned.HasSection("MorvoConfigs") == reader.HasSection("MorvoConfigs"));
     return 0;
 }

@@ -10,38 +10,63 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: morvo54-cli [--stdout] FILE...\n"
+    "Usage: morvo54-cli [--stdout] [--strict] [--quiet] [--] FILE...\n"
     "Converts each old Morvo 51/52/53 FILE into Morvo54.ini in the folder of that FILE.\n"
     "A FILE is accepted when its full path holds \"Morvo5\" and not \"Morvo50\".\n"
+    "After a FILE is converted, a warning on standard error names each list section whose\n"
+    "entries were not all copied, and a note each section the new layout does not carry.\n"
     "\n"
     "  --stdout   write the new file to standard output instead of saving it (one FILE only)\n"
+    "  --strict   exit with status 3 when a converted FILE has warnings\n"
+    "  --quiet    leave the warnings and notes out\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of the options: every later argument is a FILE, even one starting with \"-\"\n"
     "\n"
     "Exit status: 0 when every FILE was saved, 1 when some FILE was rejected and none failed,\n"
-    "2 when some FILE could not be read or saved, or the command line was wrong.\n";
+    "2 when some FILE could not be read or saved, the command line was wrong, or a report could\n"
+    "not be written; with --strict, 3 when every FILE was saved and some of them with warnings.\n";
 
-// Worst first: the exit status is that of the worst file.
-enum class TFileOutcome { Saved = 0, Rejected = 1, Failed = 2 };
+// Best first: the exit status is that of the worst file.
+enum class TFileOutcome { Saved, SavedWithWarnings, Rejected, Failed };
 
 enum class TDestination { SaveBeside, StandardOutput };
 
 struct TCommandLine {
     TDestination Destination = TDestination::SaveBeside;
+    bool Strict = false; // a file saved with warnings gives exit status 3
+    bool Quiet = false;  // no warnings and notes
     std::vector<Text> Files;
 };
+
+constexpr int FailedStatus = 2;
+
+int ExitStatus(TFileOutcome worst, bool strict)
+{
+    switch (worst) {
+    case TFileOutcome::Saved:
+        return 0;
+    case TFileOutcome::SavedWithWarnings:
+        return strict ? 3 : 0;
+    case TFileOutcome::Rejected:
+        return 1;
+    case TFileOutcome::Failed:
+        break;
+    }
+    return FailedStatus;
+}
 
 int UsageError(std::string_view problem)
 {
     std::cerr << "morvo54-cli: " << problem << "\n\n" << Usage;
-    return static_cast<int>(TFileOutcome::Failed);
+    return FailedStatus;
 }
 
 bool IsControlCharacter(char byte)
@@ -68,9 +93,11 @@ Text Escaped(char byte)
     }
 }
 
-// The text as it is printed in a report: unchanged, or, when it is empty or holds control
-// characters (a line break in a file name would split the report line), quoted as `ls` quotes
-// such a name: 'new'$'\n''line.ini'. A file is then always one report line.
+// Text from outside the program, a file name or a header line of a file, as the tool prints it:
+// unchanged, or, when it is empty or holds control characters (a line break would split the
+// report line, an escape sequence would steer the terminal), quoted as `ls` quotes such a name:
+// 'new'$'\n''line.ini'. A file is then always one report line, and a report only ever shows
+// printable characters.
 Text Printable(std::string_view text)
 {
     if (!text.empty() && std::none_of(text.begin(), text.end(), IsControlCharacter))
@@ -104,11 +131,58 @@ Text FullPath(const Text& file)
     return file.empty() ? file : std::filesystem::absolute(file).string();
 }
 
-TFileOutcome ConvertToStandardOutput(const Text& file)
+Text Entries(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
+// Where and why the copy of a list section stopped, as the end of a warning.
+Text CopyStop(const TListSectionAccount& list)
+{
+    const Text line = std::to_string(list.StopLine);
+    const Text window = std::to_string(LineWindow);
+    switch (list.Stop) {
+    case TCopyStop::EmptyLine:
+        return "the copy stopped at line " + line + ", an empty line";
+    case TCopyStop::ClosingBracket:
+        return "the copy stopped at line " + line + ", an entry holding \"]\"";
+    case TCopyStop::LineLimit:
+        return "the copy stopped at line " + line + ", past the " + window + "-line limit";
+    case TCopyStop::HeaderPastLimit:
+        break;
+    }
+    return "its header at line " + line + " lies past the " + window + "-line limit";
+}
+
+// One warning for each list section that lost entries, one note for each section the new layout
+// does not carry. Gives true when there were warnings.
+bool ReportAccount(const Text& file, const TConversionAccount& account, bool quiet)
+{
+    if (quiet)
+        return account.LeftEntriesOut();
+    for (const TListSectionAccount& list : account.Lists)
+        if (list.EntriesLeftOut > 0)
+            Report(std::cerr, file, "warning: " + Entries(list.EntriesLeftOut) + " of " + Printable(list.OldHeader)
+                                        + " not copied: " + CopyStop(list));
+    for (const Text& section : account.OtherSections)
+        Report(std::cerr, file, "note: section " + Printable(section) + " is not part of the new layout");
+    if (account.OtherSectionsNotNamed > 0)
+        Report(std::cerr, file, "note: " + std::to_string(account.OtherSectionsNotNamed)
+                                    + " more section headers are not part of the new layout");
+    return account.LeftEntriesOut();
+}
+
+TFileOutcome Saved(const Text& file, const TConversionAccount& account, const TCommandLine& commandLine)
+{
+    return ReportAccount(file, account, commandLine.Quiet) ? TFileOutcome::SavedWithWarnings : TFileOutcome::Saved;
+}
+
+TFileOutcome ConvertToStandardOutput(const Text& file, const TCommandLine& commandLine)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
-    if (!BuildConversion(FullPath(file), input, output, sourceDir, dedicatedField)) {
+    TConversionAccount account;
+    if (!BuildConversion(FullPath(file), input, output, sourceDir, dedicatedField, account)) {
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
@@ -116,25 +190,28 @@ TFileOutcome ConvertToStandardOutput(const Text& file)
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;
     }
-    return TFileOutcome::Saved;
+    return Saved(file, account, commandLine);
 }
 
-TFileOutcome ConvertBeside(const Text& file)
+TFileOutcome ConvertBeside(const Text& file, const TCommandLine& commandLine)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
     const TConversionResult result = RunConversion(FullPath(file), input, output, sourceDir, dedicatedField);
-    const bool saved = result.Outcome == TConversionOutcome::Saved;
-    Report(saved ? std::cout : std::cerr, file, result.Message);
-    return saved ? TFileOutcome::Saved : TFileOutcome::Rejected;
+    if (result.Outcome != TConversionOutcome::Saved) {
+        Report(std::cerr, file, result.Message);
+        return TFileOutcome::Rejected;
+    }
+    Report(std::cout, file, result.Message);
+    return Saved(file, result.Account, commandLine);
 }
 
 // A file that fails is reported and the next one is still converted.
-TFileOutcome ConvertFile(const Text& file, TDestination destination)
+TFileOutcome ConvertFile(const Text& file, const TCommandLine& commandLine)
 {
     try {
-        return destination == TDestination::StandardOutput ? ConvertToStandardOutput(file)
-                                                           : ConvertBeside(file);
+        return commandLine.Destination == TDestination::StandardOutput ? ConvertToStandardOutput(file, commandLine)
+                                                                       : ConvertBeside(file, commandLine);
     } catch (const EFileError& error) {
         Report(std::cerr, file, error.MessageNaming(Printable(error.Path())));
     } catch (const Exception& error) {
@@ -156,7 +233,7 @@ int AfterWritingReports(int status)
     if (!outputWritten)
         std::cerr << "morvo54-cli: Cannot write to standard output" << std::endl;
     const bool errorsWritten = std::cerr.good() && std::fflush(stderr) == 0 && !std::ferror(stderr);
-    return outputWritten && errorsWritten ? status : static_cast<int>(TFileOutcome::Failed);
+    return outputWritten && errorsWritten ? status : FailedStatus;
 }
 
 int ConvertCommandLine(int argc, char* argv[])
@@ -171,6 +248,10 @@ int ConvertCommandLine(int argc, char* argv[])
             optionsEnded = true;
         else if (argument == "--stdout")
             commandLine.Destination = TDestination::StandardOutput;
+        else if (argument == "--strict")
+            commandLine.Strict = true;
+        else if (argument == "--quiet")
+            commandLine.Quiet = true;
         else if (argument == "--help") {
             std::cout << Usage;
             return 0;
@@ -187,8 +268,8 @@ int ConvertCommandLine(int argc, char* argv[])
 
     TFileOutcome worst = TFileOutcome::Saved;
     for (const Text& file : commandLine.Files)
-        worst = std::max(worst, ConvertFile(file, commandLine.Destination));
-    return static_cast<int>(worst);
+        worst = std::max(worst, ConvertFile(file, commandLine));
+    return ExitStatus(worst, commandLine.Strict);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/Path.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -49,9 +48,6 @@ constexpr TSettingLine SettingLines[] = {
 
 // ---- List sections ---------------------------------------------------------------------------
 
-// Only the first 3000 lines of the old file are ever looked at, by the search and the copy alike.
-constexpr std::size_t LineWindow = 3000;
-
 enum class TEntryCopy { Unchanged, TriggerRewrite };
 
 struct TListSection {
@@ -66,6 +62,7 @@ constexpr TListSection ListSections[] = {
     {".MorvoFilter]", "[Morvo54.MorvoFilter]", TEntryCopy::Unchanged},
     {".MTriggers]", "[Morvo54.MorvoTriggers]", TEntryCopy::TriggerRewrite},
 };
+static_assert(std::size(ListSections) == TOldFileScan::ListCount);
 
 // The index of the first line holding suffix at position 2 or later: a line that merely starts
 // with it is not a header.
@@ -77,62 +74,87 @@ std::optional<std::size_t> FindOldHeader(const TLineList& input, std::string_vie
     return std::nullopt;
 }
 
-// An old section ends at an empty line (the end of the file reads as one) or at a line whose
-// first "]" stands at position 2 or later, such as the next section's header.
-bool EndsSection(std::string_view line)
+// Where the copy of an old section stopped: the index of the first line it did not take, and why.
+struct TCopyEnd {
+    std::size_t Index;
+    TCopyStop Stop;
+};
+
+// Copies the entries of an old section from index first on. The section ends at an empty line
+// (the end of the file reads as one) or at a line whose first "]" stands at position 2 or later,
+// such as the next section's header.
+TCopyEnd CopyEntries(const TListSection& section, std::size_t first, const TLineList& input, TLineList& output,
+                     const Text& DedicatedField)
 {
-    return line.empty() || Find("]", line) > 1;
+    for (std::size_t index = first; index < LineWindow; ++index) {
+        const std::string_view entry = input.Strings(index);
+        if (entry.empty())
+            return {index, TCopyStop::EmptyLine};
+        if (Find("]", entry) > 1)
+            return {index, TCopyStop::ClosingBracket};
+        if (section.Copy == TEntryCopy::TriggerRewrite)
+            output.AddJoined(TriggerLinePieces(entry, DedicatedField));
+        else
+            output.Add(entry);
+    }
+    return {LineWindow, TCopyStop::LineLimit};
 }
 
-void AppendListSection(const TListSection& section, const TLineList& input, TLineList& output,
-                       const Text& DedicatedField)
+// The entries from index on up to the next section header or the end of the file: in input, and
+// for a section still open at the end of input's lines, past them as the scan counted.
+std::size_t EntriesFrom(std::size_t index, const TLineList& input, const TOldFileScan& scan)
 {
+    std::size_t entries = 0;
+    for (; index < input.Count(); ++index) {
+        const TLineKind kind = KindOfLine(input.Strings(index));
+        if (kind == TLineKind::SectionHeader)
+            return entries;
+        if (kind == TLineKind::Entry)
+            ++entries;
+    }
+    return entries + scan.EntriesPastKeptLines();
+}
+
+// Appends list section number list of the table and gives the account of its copy.
+TListSectionAccount AppendListSection(std::size_t list, const TLineList& input, const TOldFileScan& scan,
+                                      TLineList& output, const Text& DedicatedField)
+{
+    const TListSection& section = ListSections[list];
+    TListSectionAccount account;
     output.Add(section.NewHeader);
     if (const auto header = FindOldHeader(input, section.OldHeaderSuffix)) {
-        for (std::size_t index = *header + 1; index < LineWindow; ++index) {
-            const std::string_view entry = input.Strings(index);
-            if (EndsSection(entry))
-                break;
-            if (section.Copy == TEntryCopy::TriggerRewrite)
-                output.AddJoined(TriggerLinePieces(entry, DedicatedField));
-            else
-                output.Add(entry);
-        }
+        const TCopyEnd end = CopyEntries(section, *header + 1, input, output, DedicatedField);
+        account = {KeptHeader(input.Strings(*header)), end.Index + 1, end.Stop, EntriesFrom(end.Index, input, scan)};
+    } else if (const auto& lateSection = scan.LateListSection(list)) {
+        account = {lateSection->Header, lateSection->LineNumber, TCopyStop::HeaderPastLimit, lateSection->Entries};
     }
     output.Add(SeparatorLine);
-}
-
-// ---- Trigger entry rewrite -------------------------------------------------------------------
-
-constexpr std::string_view SoundFileMarker = "SoundFilename=";
-constexpr std::string_view RandomMarker = ",Random=";
-
-constexpr TTextPos Length(std::string_view text)
-{
-    return static_cast<TTextPos>(text.size());
+    return account;
 }
 
 // ---- Acceptance by content -------------------------------------------------------------------
 
 constexpr std::string_view NewSettingsSection = "Morvo54.MorvoConfigs";
 
-// Whether the file at path is an old-layout file: it holds the old settings section, as the
-// settings reader finds sections, or an old list header, as the list scan finds them in the
-// first lines; and it does not hold the new settings header. A file in the new layout (such as a
-// Morvo54.ini) or no Morvo file at all would be replaced by defaults and empty lists.
-// Loads the first lines into head on the way, unless the new header has rejected the file.
-bool IsOldLayoutFile(const Text& path, const TProfileReader& settings, TLineList& head)
+TOldFileScan MakeOldFileScan()
 {
-    // One pass over the file answers both settings questions, before the head takes its memory.
-    settings.ReadSections({OldSettingsSection, NewSettingsSection});
+    std::array<std::string_view, TOldFileScan::ListCount> suffixes;
+    std::ranges::transform(ListSections, suffixes.begin(), &TListSection::OldHeaderSuffix);
+    return TOldFileScan(OldSettingsSection, NewSettingsSection, suffixes, LineWindow);
+}
+
+// Whether the file read is an old-layout file: it holds the old settings section, as the settings
+// reader finds sections, or an old list header, as the list scan finds them in head, its first
+// lines; and it does not hold the new settings header. A file in the new layout (such as a
+// Morvo54.ini) or no Morvo file at all would be replaced by defaults and empty lists.
+bool IsOldLayoutFile(const TProfileReader& settings, const TLineList& head)
+{
     if (settings.HasSection(NewSettingsSection))
         return false;
-    head.LoadFromFile(path, LineWindow);
     const auto holdsOldHeader = [&](const TListSection& section) {
         return FindOldHeader(head, section.OldHeaderSuffix).has_value();
     };
-    return settings.HasSection(OldSettingsSection)
-           || std::any_of(std::begin(ListSections), std::end(ListSections), holdsOldHeader);
+    return settings.HasSection(OldSettingsSection) || std::ranges::any_of(ListSections, holdsOldHeader);
 }
 
 // The new file's lines are the old file's entries, the trigger entries with a few fields more,
@@ -146,6 +168,16 @@ void MakeRoomForListSections(const TLineList& input, TLineList& output, const Te
     output.Reserve(output.TextSize() + input.TextSize() + input.Count() * (DedicatedField.size() + FieldNamesAdded));
 }
 
+// ---- Trigger entry rewrite -------------------------------------------------------------------
+
+constexpr std::string_view SoundFileMarker = "SoundFilename=";
+constexpr std::string_view RandomMarker = ",Random=";
+
+constexpr TTextPos Length(std::string_view text)
+{
+    return static_cast<TTextPos>(text.size());
+}
+
 } // namespace
 
 bool IsMorvoPath(const Text& chosenPath)
@@ -153,17 +185,23 @@ bool IsMorvoPath(const Text& chosenPath)
     return Find("Morvo5", chosenPath) != 0 && Find("Morvo50", chosenPath) < 1;
 }
 
+bool TConversionAccount::LeftEntriesOut() const
+{
+    return std::ranges::any_of(Lists, [](const TListSectionAccount& list) { return list.EntriesLeftOut > 0; });
+}
+
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                 Text& SourceDir, Text& DedicatedField)
 {
-    if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField))
-        return {TConversionOutcome::Rejected, RejectedMessage};
+    TConversionAccount account;
+    if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField, account))
+        return {TConversionOutcome::Rejected, RejectedMessage, {}};
     SaveConversion(output, SourceDir, chosenPath);
-    return {TConversionOutcome::Saved, SavedMessage};
+    return {TConversionOutcome::Saved, SavedMessage, std::move(account)};
 }
 
 bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                     Text& SourceDir, Text& DedicatedField)
+                     Text& SourceDir, Text& DedicatedField, TConversionAccount& account)
 {
     // A path that names no regular file (a typed name, a folder, a FIFO) fails the test like a
     // foreign file.
@@ -175,13 +213,16 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
     // failed load always has; a file rejected for what it holds leaves SourceDir as it was.
     const Text previousSourceDir = std::exchange(SourceDir, ExtractFilePath(chosen));
     const Text oldFile = SourceDir + ExtractFileName(chosen);
+    // The list sections look at the first lines only, so only those are kept. The whole file
+    // passes by once: the scan collects the settings wherever they stand, sees whether the new
+    // settings header stands anywhere, and counts what the copy will leave out past those lines.
+    TOldFileScan scan = MakeOldFileScan();
+    TLineList head;
+    head.SetCapacity(input.Capacity());
+    head.LoadFromFile(oldFile, LineWindow, [&scan](std::string_view line) { scan.Line(line); });
     {
-        const TProfileReader settings(oldFile, input.Capacity());
-        // The list sections look at the first lines only, so only those are read and kept: a
-        // long file converts in the time it takes to read its head and find its settings.
-        TLineList head;
-        head.SetCapacity(input.Capacity());
-        if (!IsOldLayoutFile(oldFile, settings, head)) {
+        const TProfileReader settings(oldFile, input.Capacity(), scan.TakeSettings());
+        if (!IsOldLayoutFile(settings, head)) {
             SourceDir = previousSourceDir;
             return false;
         }
@@ -190,7 +231,9 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
         AppendSettingsSection(settings, output, DedicatedField);
     }
     MakeRoomForListSections(input, output, DedicatedField);
-    AppendListSections(input, output, DedicatedField);
+    AppendListSections(input, scan, output, DedicatedField, account);
+    account.OtherSections = scan.TakeOtherSections();
+    account.OtherSectionsNotNamed = scan.OtherSectionsNotNamed();
     return true;
 }
 
@@ -213,10 +256,11 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
     output.Add(SeparatorLine);
 }
 
-void AppendListSections(const TLineList& input, TLineList& output, const Text& DedicatedField)
+void AppendListSections(const TLineList& input, const TOldFileScan& scan, TLineList& output,
+                        const Text& DedicatedField, TConversionAccount& account)
 {
-    for (const TListSection& section : ListSections)
-        AppendListSection(section, input, output, DedicatedField);
+    for (std::size_t list = 0; list < std::size(ListSections); ++list)
+        account.Lists[list] = AppendListSection(list, input, scan, output, DedicatedField);
 }
 
 // The entry is cut at the first occurrence of each marker in turn, what is left of it after each

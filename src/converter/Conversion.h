@@ -1,11 +1,14 @@
 #pragma once
 
+#include "converter/OldFileScan.h"
 #include "core/LineList.h"
 #include "core/ProfileReader.h"
 #include "core/Text.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 // The conversion of an old Morvo 51/52/53 file into the new "Morvo54.ini". The window's Convert
 // command and the command-line tool both call these functions, so both write the same bytes and
@@ -19,11 +22,47 @@ inline constexpr char RejectedMessage[] = "File must be a Morvo 51-53 file!";
 // The name of the new file, written into the folder of the old one.
 inline constexpr char OutputFileName[] = "Morvo54.ini";
 
+// Only the first LineWindow lines of the old file are ever looked at for the list sections, by
+// the search and the copy alike.
+inline constexpr std::size_t LineWindow = 3000;
+
+// Why the copy of an old list section stopped.
+enum class TCopyStop {
+    EmptyLine,       // an empty line, or the end of the file
+    ClosingBracket,  // a line whose first "]" stands at position 2 or later
+    LineLimit,       // the end of the line window: the stop line is LineWindow + 1
+    HeaderPastLimit, // the section's header lies past the line window, so nothing was copied
+};
+
+// What the copy of one old list section left out of the new file.
+struct TListSectionAccount {
+    Text OldHeader;                 // the header line the copy started from (KeptHeader); empty: no such section
+    std::size_t StopLine = 0;       // the first line the copy did not take, counted from 1
+    TCopyStop Stop = TCopyStop::EmptyLine;
+    std::size_t EntriesLeftOut = 0; // from StopLine up to the next section header or the end of the file
+};
+
+// What a conversion left behind, computed while it reads and copies: for each list section, the
+// entries after the point where its copy stopped (empty lines, blanks and comments are no
+// entries), and the sections of the old file that the new layout does not carry.
+struct TConversionAccount {
+    // Player list, player ban, filter and triggers: the order of the new file.
+    std::array<TListSectionAccount, TOldFileScan::ListCount> Lists;
+    // The header lines of the other sections ([MorvoConfigs] and the list sections aside), in
+    // file order, each once, at most TOldFileScan::MaxNamedSections.
+    std::vector<Text> OtherSections;
+    std::size_t OtherSectionsNotNamed = 0; // further such headers beyond those
+
+    // True when some list section lost entries.
+    [[nodiscard]] bool LeftEntriesOut() const;
+};
+
 enum class TConversionOutcome { Saved, Rejected };
 
 struct TConversionResult {
     TConversionOutcome Outcome;
-    Text Message; // SavedMessage or RejectedMessage
+    Text Message;               // SavedMessage or RejectedMessage
+    TConversionAccount Account; // of a saved run
 };
 
 // The acceptance test on a whole path, folders included, with letter case counting: true when
@@ -33,9 +72,9 @@ struct TConversionResult {
 // The whole conversion of the file at chosenPath, a full path: builds the new lines (see
 // BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name
 // (see SaveConversion).
-// Gives Saved, or Rejected when there is no regular file at chosenPath, the path fails the
-// acceptance test, or the file is no old-layout file; a rejected run writes nothing and changes
-// none of its arguments.
+// Gives Saved with the account of what the new file lacks, or Rejected when there is no regular
+// file at chosenPath, the path fails the acceptance test, or the file is no old-layout file; a
+// rejected run writes nothing and changes none of its arguments.
 // Throws what BuildConversion throws, and EFCreateError from the save (output then holds the
 // new lines, and any earlier "Morvo54.ini" is untouched).
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
@@ -44,18 +83,20 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 // The conversion without the save. Accepts the file at chosenPath when it is a regular file, its
 // path passes the acceptance test, and it is an old-layout file: it holds the section
 // [MorvoConfigs] (as the settings reader finds sections) or one of the four old list headers (as
-// the list scan finds them, in the first 3000 lines), and not the section [Morvo54.MorvoConfigs].
-// Then sets SourceDir to the file's folder (with its trailing separator), loads into input the
-// first 3000 lines of the file (all that the list sections look at), empties output and appends
-// the new file's lines to it (settings, then the four list sections), setting DedicatedField on
-// the way; gives true. Otherwise changes nothing and gives false: a file rejected for its content
-// is read no further than needed to tell. input and output are two lists; output's capacity is
-// raised to hold the new file of any old file within input.Capacity().
+// the list scan finds them, in the first 3000 lines), and not the section [Morvo54.MorvoConfigs]
+// anywhere.
+// The file is read once, whole: input keeps its first 3000 lines (all that the list sections look
+// at), while every line passes a TOldFileScan, which collects the settings and what the account
+// needs to know past those lines. When the file is accepted: sets SourceDir to the file's folder
+// (with its trailing separator), loads those lines into input, empties output and appends the new
+// file's lines to it (settings, then the four list sections), setting DedicatedField on the way,
+// fills account; gives true. Otherwise changes nothing and gives false. input and output are two
+// lists; output's capacity is raised to hold the new file of any old file within input.Capacity().
 // Throws EFOpenError when the file cannot be read and ECapacityError when it is larger than
-// input.Capacity(): SourceDir is then set already, and input, output and DedicatedField are
-// unchanged.
+// input.Capacity(): SourceDir is then set already, and input, output, DedicatedField and account
+// are unchanged.
 [[nodiscard]] bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                                   Text& SourceDir, Text& DedicatedField);
+                                   Text& SourceDir, Text& DedicatedField, TConversionAccount& account);
 
 // Saves output as SourceDir + "Morvo54.ini" (see TLineList::SaveToFile): a replaced file keeps
 // its permissions, owner and group; a new file takes the permission bits of oldFile, the file it
@@ -72,7 +113,10 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
 // Appends the player list, player ban, filter and triggers sections to output, each with its
 // new header, the entries copied from the old section found in input and a separator line; each
 // trigger entry goes through ConvertTriggerLine. Only the first 3000 lines of input are looked at.
-void AppendListSections(const TLineList& input, TLineList& output, const Text& DedicatedField);
+// Sets account.Lists from where each copy stopped, with scan, which has seen the whole file, for
+// what lies past those lines.
+void AppendListSections(const TLineList& input, const TOldFileScan& scan, TLineList& output,
+                        const Text& DedicatedField, TConversionAccount& account);
 
 // The pieces that ConvertTriggerLine joins, in order: views into entry and DedicatedField, and
 // the new field names. Valid while entry and DedicatedField live unchanged.

@@ -6,6 +6,8 @@
 #include "vcl/TFormReader.h"
 #include "vcl/WinApi.h"
 
+#include <string>
+
 // Defined in this order, so that the program releases them at its end in the opposite one:
 // SourceDir, DedicatedField, ExeDir.
 Text ExeDir;
@@ -132,6 +134,44 @@ object frmMain: TfrmMain
 end
 )";
 
+// The list sections as the message names them, in the order of the account.
+constexpr std::string_view ListNames[] = {"player list", "player ban list", "filter list", "trigger list"};
+static_assert(std::size(ListNames) == TOldFileScan::ListCount);
+
+// What ended the copy of a list section, as the end of a sentence.
+Text CopyStop(const TListSectionAccount& list)
+{
+    const Text line = std::to_string(list.StopLine);
+    const Text window = std::to_string(LineWindow);
+    switch (list.Stop) {
+    case TCopyStop::EmptyLine:
+        return "an empty line at line " + line + " ends it";
+    case TCopyStop::ClosingBracket:
+        return "a \"]\" in line " + line + " ends it";
+    case TCopyStop::LineLimit:
+        return "the copy ends after line " + window;
+    case TCopyStop::HeaderPastLimit:
+        break;
+    }
+    return "its header at line " + line + " lies past line " + window;
+}
+
+// The outcome's message, followed by one sentence on a line of its own for each list section
+// whose entries were not all copied.
+Text OutcomeMessage(const TConversionResult& result)
+{
+    Text message = result.Message;
+    for (std::size_t list = 0; list < result.Account.Lists.size(); ++list) {
+        const TListSectionAccount& account = result.Account.Lists[list];
+        if (account.EntriesLeftOut == 0)
+            continue;
+        const bool one = account.EntriesLeftOut == 1;
+        message += "\n" + std::to_string(account.EntriesLeftOut) + (one ? " entry of the " : " entries of the ")
+                   + Text(ListNames[list]) + (one ? " was" : " were") + " not copied (" + CopyStop(account) + ").";
+    }
+    return message;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner)
@@ -182,7 +222,7 @@ void TfrmMain::btnConvertClick(TObject*)
     const TConversionResult result =
         RunConversion(OpenDialog1->FileName(), Memo1->Lines(), Memo2->Lines(), SourceDir, DedicatedField);
     MessageBeep(result.Outcome == TConversionOutcome::Saved ? MB_ICONASTERISK : MB_OK);
-    QovMesg1->ShowMessage(result.Message);
+    QovMesg1->ShowMessage(OutcomeMessage(result));
 }
 
 Text TfrmMain::ConvertTriggerLine(Text entry) const

@@ -18,25 +18,37 @@ constexpr std::string_view LineBreak = "\r\n";
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 {
     TLineReader reader(path, FCapacity);
+    Replace(ReadLines(reader, lineLimit, nullptr));
+}
+
+TLineList::TLoadedLines TLineList::ReadLines(TLineReader& reader, std::size_t lineLimit,
+                                             const TKeptLineVisitor* eachLine)
+{
     // One allocation as large as the file, filled by the reader directly: growing by doubling, or
     // a long line taken in a copy of its own first, would need up to twice the memory. Only the
     // part the lines fill is ever touched.
-    Text bytes;
-    bytes.reserve(static_cast<std::size_t>(reader.FileSize()));
-    std::vector<std::uint32_t> lineStarts;
-    // The reader has checked that the file holds no more than FCapacity bytes, so every
+    TLoadedLines lines;
+    lines.Bytes.reserve(static_cast<std::size_t>(reader.FileSize()));
+    // The reader has checked that the file holds no more than the list's capacity, so every
     // position fits the line index.
-    while (lineStarts.size() < lineLimit) {
-        const auto start = static_cast<std::uint32_t>(bytes.size());
-        if (!reader.AppendNext(bytes))
+    while (lines.LineStarts.size() < lineLimit) {
+        const std::size_t start = lines.Bytes.size();
+        if (!reader.AppendNext(lines.Bytes))
             break;
-        lineStarts.push_back(start);
+        lines.LineStarts.push_back(static_cast<std::uint32_t>(start));
+        if (eachLine)
+            (*eachLine)(std::string_view(lines.Bytes).substr(start));
     }
     // The first lines of a long file keep only the memory they need.
-    if (bytes.size() < bytes.capacity() / 2)
-        bytes.shrink_to_fit();
-    FBytes = std::move(bytes);
-    FLineStarts = std::move(lineStarts);
+    if (lines.Bytes.size() < lines.Bytes.capacity() / 2)
+        lines.Bytes.shrink_to_fit();
+    return lines;
+}
+
+void TLineList::Replace(TLoadedLines lines)
+{
+    FBytes = std::move(lines.Bytes);
+    FLineStarts = std::move(lines.LineStarts);
     Changed();
 }
 

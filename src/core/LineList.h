@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineReader.h"
 #include "core/Text.h"
 
 #include <cstddef>
@@ -35,6 +36,15 @@ public:
     // than Capacity() bytes, even with a lineLimit: a file too large for the list is refused as a
     // whole. Either way the list keeps its content and OnChange is not called.
     void LoadFromFile(const Text& path, std::size_t lineLimit = AllLines);
+
+    // As LoadFromFile(path, lineLimit), but the file is read to its end and eachLine, called as
+    // eachLine(std::string_view line), sees every line of it in file order, kept or not, the view
+    // valid only during the call: a caller learns about the whole file in the same pass while the
+    // list keeps only its head, and the lines past the limit take no memory of the list's.
+    // Throws as LoadFromFile, and what eachLine throws; eachLine may then have seen part of the
+    // file, and the list keeps its content.
+    template <class TLineVisitor>
+    void LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine);
 
     // Writes every line followed by CR LF to the file at path, creating or replacing it, as a
     // TFileReplacement (core/FileSystem.h) does: a hidden file in the same folder first, private
@@ -91,9 +101,34 @@ public:
     std::function<void()> OnChange;
 
 private:
+    struct TLoadedLines {
+        Text Bytes;
+        std::vector<std::uint32_t> LineStarts;
+    };
+    using TKeptLineVisitor = std::function<void(std::string_view line)>;
+
+    // The first lineLimit lines of reader, each shown to eachLine when there is one.
+    [[nodiscard]] static TLoadedLines ReadLines(TLineReader& reader, std::size_t lineLimit,
+                                                const TKeptLineVisitor* eachLine);
+    // Takes lines as the whole content.
+    void Replace(TLoadedLines lines);
     void Changed() const;
 
     Text FBytes;                            // the bytes of every line, one after another
     std::vector<std::uint32_t> FLineStarts; // where each line begins in FBytes
     std::size_t FCapacity = DefaultCapacity;
 };
+
+template <class TLineVisitor>
+void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine)
+{
+    TLineReader reader(path, FCapacity);
+    const TKeptLineVisitor eachKeptLine = std::ref(eachLine);
+    TLoadedLines lines = ReadLines(reader, lineLimit, &eachKeptLine);
+    // The rest of the file is read only for eachLine, and nothing of it is kept. A long file
+    // passes here line by line, so eachLine is compiled into this loop rather than called through
+    // a pointer.
+    while (const auto line = reader.Next())
+        eachLine(*line);
+    Replace(std::move(lines));
+}

@@ -3,8 +3,10 @@
 #include "core/FileSystem.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,25 +29,63 @@ public:
     // The next line, or nothing at the end of the file. The view is valid until the next call.
     // Throws EFOpenError when reading fails (a disk error) and ECapacityError once more than
     // byteLimit bytes have been read.
-    [[nodiscard]] std::optional<std::string_view> Next();
+    [[nodiscard]] std::optional<std::string_view> Next()
+    {
+        // Every line of a long file may pass here, and most lie whole in the piece read: those
+        // are found without a call.
+        if (FPosition != FPieceEnd) {
+            const std::size_t lineEnd = LineEndInPiece();
+            if (lineEnd != FPieceEnd) {
+                const std::string_view line(FPiece.data() + FPosition, lineEnd - FPosition);
+                PassLineBreak(lineEnd);
+                return line;
+            }
+        }
+        return NextAcrossPieces();
+    }
 
     // Appends the next line's bytes to text, or gives false at the end of the file. A long line
     // goes straight into text, piece by piece, without a copy of its own on the way.
     // Throws as Next.
     bool AppendNext(Text& text);
 
-    // Skips lines up to the next one whose first character other than spaces and tabs is first,
-    // and gives that line as Next does, or nothing at the end of the file. The lines skipped are
-    // only searched for that character, so a file goes by at about the speed of reading it.
-    // Throws as Next.
-    [[nodiscard]] std::optional<std::string_view> NextStartingWith(char first);
-
 private:
     enum class TLineFound { None, InPiece, Appended };
-    TLineFound FindLine(Text* longLine, std::string_view& line);
-    [[nodiscard]] std::size_t LineStartBefore(std::size_t end) const;
+    TLineFound FindLine(Text& longLine, std::string_view& line);
+    [[nodiscard]] std::optional<std::string_view> NextAcrossPieces();
+
+    // Where the line at FPosition ends in the piece: the position of its line break, or FPieceEnd
+    // when the piece ends first. The next CR and the next LF are searched separately, each only
+    // again once it has been passed, so every byte is looked at about twice whatever the line
+    // breaks are.
+    [[nodiscard]] std::size_t LineEndInPiece()
+    {
+        if (FNextCR < FPosition)
+            FNextCR = FindByte('\r');
+        if (FNextLF < FPosition)
+            FNextLF = FindByte('\n');
+        return std::min(FNextCR, FNextLF);
+    }
+
+    // Moves FPosition past the line break at lineEnd, a CR LF pair counting as one.
+    void PassLineBreak(std::size_t lineEnd)
+    {
+        FPosition = lineEnd + 1;
+        if (FPiece[lineEnd] == '\r') {
+            if (FPosition == FPieceEnd)
+                FAfterCR = true;
+            else if (FPiece[FPosition] == '\n')
+                ++FPosition;
+        }
+    }
+
+    [[nodiscard]] std::size_t FindByte(char byte) const
+    {
+        const void* found = std::memchr(FPiece.data() + FPosition, byte, FPieceEnd - FPosition);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - FPiece.data()) : FPieceEnd;
+    }
+
     bool ReadPiece();
-    [[nodiscard]] std::size_t FindByte(char byte) const;
 
     Text FPath;
     std::size_t FByteLimit;

@@ -4,9 +4,12 @@
 #include "core/Text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Reads settings by section and key from the lines of an INI file, with the rules of the Windows
@@ -28,17 +31,86 @@ public:
     // Windows function reads into a buffer of 2048 bytes.
     static constexpr std::size_t MaxValueLength = 2047;
 
+private:
+    // A key line of a section: its key, and its value as a read gives it.
+    struct TSetting {
+        Text Key;
+        Text Value;
+    };
+    struct TSection {
+        bool Found = false;
+        std::vector<TSetting> Settings;
+    };
+
+public:
+    // Looks into sections by the rules above in lines that are shown to it one by one, from the
+    // first line of the file on. The reader reads its file through one; a caller that reads the
+    // file for purposes of its own shows it the same lines and then gives it to a reader, so
+    // that the file is not read again for its settings. Of a section it keeps only the keys and
+    // their values, cut as a read gives them, so a long line costs it little memory.
+    class TSectionScan {
+    public:
+        // sections: the names of the sections to look into, any letter case, blanks aside.
+        explicit TSectionScan(std::span<const std::string_view> sections);
+        explicit TSectionScan(std::initializer_list<std::string_view> sections)
+            : TSectionScan(std::span(sections.begin(), sections.size()))
+        {
+        }
+
+        // The next line of the file, its line break left out. The view need not outlive the call.
+        void Line(std::string_view line)
+        {
+            // Every line of a long file may pass here. Outside the sections looked into only
+            // headers matter, and most lines show at their first character that they are none.
+            if (InSection() || FFirstLine || MayBeHeader(line))
+                Take(line);
+        }
+
+        // True while the lines shown belong to one of the sections looked into: then every line
+        // matters. Outside them only the lines whose first non-blank character is "[" do (and
+        // the first line of the file, which may start with a byte-order mark).
+        [[nodiscard]] bool InSection() const { return FCurrent != NoSection; }
+
+        // True once every section looked into has been found and has ended: later lines change
+        // nothing.
+        [[nodiscard]] bool Finished() const { return FStillToFind == 0 && !InSection(); }
+
+    private:
+        friend class TProfileReader;
+
+        static constexpr std::size_t NoSection = SIZE_MAX;
+
+        [[nodiscard]] static bool MayBeHeader(std::string_view line)
+        {
+            return !line.empty() && (line.front() == '[' || line.front() == ' ' || line.front() == '\t');
+        }
+        void Take(std::string_view line);
+        // The index of the first section looked into of that name and not found yet; NoSection
+        // when there is none.
+        [[nodiscard]] std::size_t FirstToFind(std::string_view name) const;
+
+        // Each section looked into, by lower-case name, in the order asked.
+        std::vector<std::pair<Text, TSection>> FSections;
+        std::size_t FStillToFind = 0;
+        std::size_t FCurrent = NoSection; // the section the lines shown now belong to
+        bool FFirstLine = true;
+    };
+
     // Reads from the file at path, which need not exist: a missing file gives every default.
     // Nothing is read yet. A file of more than byteLimit bytes is refused when it is read.
     explicit TProfileReader(Text path, std::size_t byteLimit = TLineList::DefaultCapacity);
+
+    // As above, but the sections that scan looked into are taken from it, and only other sections
+    // are read from the file. scan must have been shown every line of the file, or all of them up
+    // to the point where it was Finished.
+    TProfileReader(Text path, std::size_t byteLimit, TSectionScan scan);
 
     // The value of key in section. When the file, the section or the key is absent: defaultValue
     // with its trailing blanks and one pair of quotes around it dropped. A key present with
     // nothing after its "=" gives an empty text, not the default.
     // The file is read on the first look into a section (a read, HasSection or ReadSections), and
     // only up to that section's end; later looks into the same section do not touch the file
-    // again. Of a section the reader keeps only its keys and their values, cut as a read gives
-    // them, so a long line in the file costs it little memory.
+    // again. Of a section the reader keeps only its keys and their values (see TSectionScan).
     // Throws EFOpenError when the file exists but cannot be read (or is not a regular file),
     // ECapacityError when it is larger than byteLimit.
     [[nodiscard]] Text ReadString(std::string_view section, std::string_view key,
@@ -55,17 +127,8 @@ public:
     void ReadSections(std::initializer_list<std::string_view> sections) const;
 
 private:
-    // A key line of a section: its key, and its value as a read gives it.
-    struct TSetting {
-        Text Key;
-        Text Value;
-    };
-    struct TSection {
-        bool Found = false;
-        std::vector<TSetting> Settings;
-    };
-
     [[nodiscard]] const TSection& Section(std::string_view name) const;
+    void Keep(TSectionScan&& scan) const;
 
     Text FPath;
     std::size_t FByteLimit;

@@ -38,3 +38,21 @@ using TTextPos = std::ptrdiff_t;
 // only while text lives unchanged.
 [[nodiscard]] std::string_view SliceView(std::string_view text, TTextPos p, TTextPos n);
 [[nodiscard]] std::string_view RestView(std::string_view text, TTextPos p);
+
+// The blanks that INI files put around names and values: space and tab.
+inline constexpr std::string_view Blanks = " \t";
+
+// text without the blanks at its start, at its end, or both; a view into text.
+[[nodiscard]] std::string_view TrimLeadingBlanks(std::string_view text, std::string_view blanks = Blanks);
+[[nodiscard]] std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blanks = Blanks);
+[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
+
+// c with A to Z made lower case; every other byte as it is.
+[[nodiscard]] constexpr char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// True when a and b hold the same bytes apart from the letter case of A to Z, as INI section and
+// key names are compared.
+[[nodiscard]] bool SameText(std::string_view a, std::string_view b);

@@ -1,5 +1,7 @@
 #include "vcl/AccelMarks.h"
 
+#include "core/Text.h"
+
 #include <cctype>
 
 char AccelChar(std::string_view text)
@@ -29,9 +31,5 @@ std::string WithoutAccelMarks(std::string_view text)
 
 std::string SpokenCaption(std::string_view text)
 {
-    std::string shown = WithoutAccelMarks(text);
-    const std::size_t first = shown.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    return std::string(TrimBlanks(WithoutAccelMarks(text)));
 }

@@ -130,16 +130,77 @@ TEST(CommandLine, MistakesGiveUsageAndStatus2)
         const auto run = RunCli(folder.Path(), arguments);
         EXPECT_EQ(run.Status, 2) << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
-        EXPECT_NE(run.Err.find("Usage: morvo54-cli [--stdout] FILE..."), Text::npos) << arguments;
+        EXPECT_NE(run.Err.find("Usage: morvo54-cli [--stdout] [--strict] [--quiet] [--] FILE..."), Text::npos) << arguments;
     }
     const auto help = RunCli(folder.Path(), "--help");
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.starts_with("Usage: morvo54-cli [--stdout] FILE..."));
+    EXPECT_TRUE(help.Out.starts_with("Usage: morvo54-cli [--stdout] [--strict] [--quiet] [--] FILE..."));
     EXPECT_NE(help.Out.find("\n  --         end of the options"), Text::npos);
     const auto version = RunCli(folder.Path(), "--version");
     EXPECT_EQ(version.Status, 0);
     EXPECT_TRUE(version.Out.starts_with("morvo54-cli "));
     EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(CommandLine, SaysWhatTheConversionLeftOut)
+{
+    // A blank line inside the triggers, a player named with brackets, and a section of the game's.
+    const Text lossy = "[MorvoConfigs]\r\nMorvoPass=pw\r\n[Engine.GameInfo]\r\nx=1\r\n"
+                       "[Morvo53.MPlayerList]\r\nP=Ann\r\nP=[GG]Zed\r\n"
+                       "[Morvo53.MTriggers]\r\nT=(SoundFilename=a.wav,Q=0,Random=1)\r\n\r\n"
+                       "T=(SoundFilename=b.wav,Q=0,Random=1)\r\nT=(SoundFilename=c.wav,Q=0,Random=1)\r\n";
+    const Text account =
+        "lossy/Morvo53.ini: warning: 1 entry of [Morvo53.MPlayerList] not copied: the copy stopped at line 7, "
+        "an entry holding \"]\"\n"
+        "lossy/Morvo53.ini: warning: 2 entries of [Morvo53.MTriggers] not copied: the copy stopped at line 10, "
+        "an empty line\n"
+        "lossy/Morvo53.ini: note: section [Engine.GameInfo] is not part of the new layout\n";
+    const TTempFolder folder;
+    folder.Write("lossy/Morvo53.ini", lossy);
+    folder.Write("clean/Morvo53.ini", OldFile);
+    folder.Write("Morvo50/Morvo53.ini", OldFile);
+
+    struct TCase {
+        Text Arguments;
+        int Status;
+        Text Err;
+    };
+    const TCase cases[] = {
+        {"clean/Morvo53.ini", 0, ""},
+        {"--strict clean/Morvo53.ini", 0, ""},
+        {"lossy/Morvo53.ini", 0, account},
+        {"--strict lossy/Morvo53.ini", 3, account},
+        {"--quiet lossy/Morvo53.ini", 0, ""},
+        {"--quiet --strict lossy/Morvo53.ini", 3, ""},
+        // A rejected file is worse than one saved with warnings.
+        {"--strict --quiet lossy/Morvo53.ini Morvo50/Morvo53.ini", 1,
+         "Morvo50/Morvo53.ini: File must be a Morvo 51-53 file!\n"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunCli(folder.Path(), c.Arguments);
+        EXPECT_EQ(run.Status, c.Status) << c.Arguments;
+        EXPECT_EQ(run.Err, c.Err) << c.Arguments;
+        EXPECT_NE(run.Out.find("/Morvo53.ini: Saved as Morvo54.ini\n"), Text::npos) << c.Arguments;
+    }
+    // The saved bytes are the window's, losses or not.
+    EXPECT_EQ(ReadFileBytes(folder / "lossy/Morvo54.ini"), ConvertedInProcess(lossy));
+
+    // With --stdout the new file goes to standard output and the account to standard error.
+    const auto piped = RunCli(folder.Path(), "--stdout --strict lossy/Morvo53.ini");
+    EXPECT_EQ(piped.Status, 3);
+    EXPECT_EQ(piped.Out, ConvertedInProcess(lossy));
+    EXPECT_EQ(piped.Err, account);
+}
+
+TEST(CommandLine, TextFromTheFileCannotSteerTheTerminal)
+{
+    const TTempFolder folder;
+    folder.Write("Morvo53.ini", "[Morvo53\x1b[2J.MPlayerList]\r\n\r\nP=1\r\n[Game\x07\x7f]\r\n");
+    const auto run = RunCli(folder.Path(), "Morvo53.ini");
+    // Quoted as a file name with control characters is.
+    EXPECT_EQ(run.Err, "Morvo53.ini: warning: 1 entry of '[Morvo53'$'\\033''[2J.MPlayerList]' not copied: the copy "
+                       "stopped at line 2, an empty line\n"
+                       "Morvo53.ini: note: section '[Game'$'\\a\\177'']' is not part of the new layout\n");
 }
 
 TEST(CommandLine, OnlyOldLayoutFilesOfAGameFolderAreConverted)

@@ -208,6 +208,36 @@ TEST(Conversion, OnlyTheFirst3000LinesAreLookedAt)
     EXPECT_EQ(state.Output.Count(), 20u + 3000u + 6u);
 }
 
+TEST(Conversion, TheSettingsAreReadWhereverTheyStandInTheOnePass)
+{
+    // The settings are collected while the file passes by for its first lines and the account,
+    // whether they stand among the lines kept or far past them, in a large file.
+    const Text settings = "  [ morvoconfigs ]\r\nMorvoPass = \"pw\"\r\n;bMorvo=False\r\nSoundDelay=4\r\nDedicated=False\r\n";
+    Text filter = "[Morvo53.MorvoFilter]\r\n";
+    for (int index = 0; index < 5000; ++index)
+        filter += "Word=" + Text(100, 'a' + index % 26) + "\r\n";
+    const Text laterSection = "[MorvoConfigs]\r\nSoundDelay=9\r\n";
+    struct TCase {
+        const char* Name;
+        Text File;
+    };
+    const TCase cases[] = {
+        {"at the top", settings + filter},
+        {"past the lines kept", filter + settings},
+        {"past the lines kept, with a later section of the same name", filter + settings + laterSection},
+    };
+    const TTempFolder folder;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRunState state;
+        ASSERT_EQ(state.Run(folder.Write("case/Morvo53.ini", c.File)).Outcome, TConversionOutcome::Saved);
+        EXPECT_EQ(state.Output.Strings(1), "Morvopass=pw");
+        EXPECT_EQ(state.Output.Strings(2), "bMorvo=True");
+        EXPECT_EQ(state.Output.Strings(14), "SoundDelay=4");
+        EXPECT_EQ(state.DedicatedField, "DedicatedOnly=False,");
+    }
+}
+
 TEST(Conversion, AFileBeyondCapacityIsRefusedAndNothingWritten)
 {
     const TTempFolder folder;
@@ -263,8 +293,9 @@ TEST(Conversion, BuildWithoutSaveWritesNothing)
 {
     const TTempFolder folder;
     TRunState state;
+    TConversionAccount account;
     ASSERT_TRUE(BuildConversion(folder.Write("Morvo53.ini", OldFile), state.Input, state.Output,
-                                state.SourceDir, state.DedicatedField));
+                                state.SourceDir, state.DedicatedField, account));
     EXPECT_EQ(folder.Listing(), "Morvo53.ini");
     SaveConversion(state.Output, state.SourceDir, folder / "Morvo53.ini");
     TRunState viaRun;

@@ -102,6 +102,27 @@ TEST(LineList, LoadWithALineLimitKeepsTheFirstLines)
     EXPECT_EQ(LoadBytes("a\r\nb", 5), (std::vector<Text>{"a", "b"}));
 }
 
+TEST(LineList, AVisitedLoadShowsEveryLineAndKeepsTheFirst)
+{
+    // Past the limit and across the reader's pieces, every line is seen once, whole, in order.
+    const Text longLine(PieceSize + 5, 'x');
+    const TTempFolder folder;
+    TLineList list;
+    std::vector<Text> seen;
+    list.LoadFromFile(folder.Write("file.ini", "a\r\nb\n" + longLine + "\r\r\nd"), 2,
+                      [&seen](std::string_view line) { seen.emplace_back(line); });
+    EXPECT_EQ(LinesOf(list), (std::vector<Text>{"a", "b"}));
+    EXPECT_EQ(seen, (std::vector<Text>{"a", "b", longLine, "", "d"}));
+
+    // A visitor that fails past the limit fails the load, and the list keeps its content.
+    const auto failAtD = [](std::string_view line) {
+        if (line == "d")
+            throw ECapacityError();
+    };
+    EXPECT_THROW(list.LoadFromFile(folder.Write("other.ini", "c\nd"), 1, failAtD), ECapacityError);
+    EXPECT_EQ(LinesOf(list), (std::vector<Text>{"a", "b"}));
+}
+
 TEST(LineList, LoadReplacesAndClearEmpties)
 {
     const TTempFolder folder;

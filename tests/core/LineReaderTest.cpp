@@ -14,8 +14,10 @@ constexpr std::size_t PieceSize = 256 * 1024;
 
 } // namespace
 
-TEST(LineReader, SkipsToTheLinesThatStartWithACharacterWhereverPiecesAreCut)
+TEST(LineReader, NextGivesTheLinesALoadKeepsWherePiecesAreCut)
 {
+    // Next finds a line that lies in the piece read by itself and hands a line cut by the end of
+    // a piece to a slower path; a load appends lines by a path of its own. They must agree.
     const TTempFolder folder;
     for (const std::string_view lineBreak : {"\r\n", "\n", "\r"}) {
         // The first line ends a little before the end of the first piece, so that each of the
@@ -28,18 +30,14 @@ TEST(LineReader, SkipsToTheLinesThatStartWithACharacterWhereverPiecesAreCut)
             bytes.append(lineBreak).append(" [g]");
             const Text path = folder.Write("file.ini", bytes);
 
-            TLineList all;
-            all.LoadFromFile(path);
+            TLineList loaded;
+            loaded.LoadFromFile(path);
             std::vector<Text> expected;
-            for (std::size_t index = 0; index < all.Count(); ++index) {
-                const std::string_view line = all.Strings(index);
-                const auto text = line.find_first_not_of(" \t");
-                if (text != std::string_view::npos && line[text] == '[')
-                    expected.emplace_back(line);
-            }
+            for (std::size_t index = 0; index < loaded.Count(); ++index)
+                expected.emplace_back(loaded.Strings(index));
             TLineReader reader(path, TLineList::DefaultCapacity);
             std::vector<Text> found;
-            while (const auto line = reader.NextStartingWith('['))
+            while (const auto line = reader.Next())
                 found.emplace_back(*line);
             EXPECT_EQ(found, expected) << "line break " << (lineBreak.size() == 2 ? "CR LF" : lineBreak == "\n" ? "LF" : "CR")
                                        << ", first line " << shortOfCut << " bytes short of the cut";

@@ -81,6 +81,23 @@ TEST(ProfileReader, GivesTheRecordedAnswerForEveryRecordedRead)
     }
 }
 
+TEST(ProfileReader, ASectionScannedInAnotherReadingGivesTheSameAnswers)
+{
+    for (const auto& read : RecordedReads()) {
+        if (!read.FileExists)
+            continue;
+        const TTempFolder folder;
+        const Text path = folder.Write("Morvo53.ini", read.FileContent);
+        TProfileReader::TSectionScan scan{read.Section};
+        TLineList head;
+        head.LoadFromFile(path, 1, [&scan](std::string_view line) { scan.Line(line); });
+        // The reader has what it needs: the file is not read again.
+        std::filesystem::remove(path);
+        const TProfileReader reader(path, TLineList::DefaultCapacity, std::move(scan));
+        EXPECT_EQ(reader.ReadString(read.Section, read.Key, read.Default), read.Value) << read.Case;
+    }
+}
+
 TEST(ProfileReader, SkipsAByteOrderMarkAndKeepsEveryOtherByte)
 {
     EXPECT_EQ(ReadOnce("\xEF\xBB\xBF[MorvoConfigs]\r\nA=1\r\n", "MorvoConfigs", "A", "d"), "1");

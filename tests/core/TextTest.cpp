@@ -96,3 +96,22 @@ TEST(Text, SliceAndRestFollowTheOneBasedRules)
     EXPECT_EQ(Rest("abcdef", 0), "");
     EXPECT_EQ(RestView("a\0b"sv, 2), "\0b"sv);
 }
+
+TEST(Text, BlanksAreSpacesAndTabsOnlyAndNamesCompareWithoutAsciiCase)
+{
+    EXPECT_EQ(TrimBlanks(" \t a b \t "), "a b");
+    EXPECT_EQ(TrimBlanks(" \t "), "");
+    EXPECT_EQ(TrimLeadingBlanks("  a  "), "a  ");
+    EXPECT_EQ(TrimTrailingBlanks("  a  "), "  a");
+    // A line break, a NUL or a no-break space is no blank.
+    EXPECT_EQ(TrimBlanks("\r a\n"), "\r a\n");
+    EXPECT_EQ(TrimBlanks("\0a\0"sv), "\0a\0"sv);
+    EXPECT_EQ(TrimBlanks("\xA0" "a"), "\xA0" "a");
+    EXPECT_EQ(TrimTrailingBlanks("a \t", " "), "a \t");
+
+    EXPECT_TRUE(SameText("MorvoConfigs", "mORVOcONFIGS"));
+    EXPECT_TRUE(SameText("", ""));
+    EXPECT_FALSE(SameText("MorvoConfigs", "MorvoConfig"));
+    EXPECT_FALSE(SameText("[", "{")); // 32 apart as "A" and "a" are, but no letters
+    EXPECT_FALSE(SameText("\xC4", "\xE4")); // letters beyond ASCII keep their case
+}

@@ -68,6 +68,28 @@ TEST_F(ConvertCommand, SavedFileIsShownAndAnnounced)
     EXPECT_EQ(DedicatedField, "DedicatedOnly=True,");
 }
 
+TEST_F(ConvertCommand, SavedFileThatLacksEntriesSaysSoOneLineEachList)
+{
+    // A player named with brackets, and a blank line in the middle of the triggers.
+    const std::string lossy = "[MorvoConfigs]\r\nDedicated=True\r\n"
+                              "[Morvo53.MPlayerList]\r\nPlayer=(Name=\"[GG]Zed\")\r\n"
+                              "[Morvo53.MTriggers]\r\nT=(SoundFilename=a,V=1,Random=0)\r\n\r\n"
+                              "T=(SoundFilename=b,V=1,Random=0)\r\nT=(SoundFilename=c,V=1,Random=0)\r\n";
+    const TBeepRecorder beeps;
+    Person.Convert(Form, Folder.Write("Morvo53/Morvo53.ini", lossy));
+
+    EXPECT_EQ(beeps.Sounds(), (std::vector<UINT>{MB_ICONEXCLAMATION, MB_ICONASTERISK}));
+    EXPECT_EQ(Person.Messages, std::vector<std::string>{
+                                   "Saved as Morvo54.ini\n"
+                                   "1 entry of the player list was not copied (a \"]\" in line 4 ends it).\n"
+                                   "2 entries of the trigger list were not copied (an empty line at line 7 ends it)."});
+    // What is saved and shown is what the conversion has always made of the file.
+    const std::string saved = ReadFileBytes(Folder / "Morvo53/Morvo54.ini");
+    EXPECT_EQ(AsFile(Form.Memo2->Lines()), saved);
+    EXPECT_NE(saved.find("[Morvo54.MorvoPlayerList]\r\n\r\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Filename=a,HideInMenu=1,Random=0)\r\n\r\r\n"), std::string::npos);
+}
+
 TEST_F(ConvertCommand, RejectedFileSoundsTheDefaultBeepAndChangesNothing)
 {
     const std::string accepted = Folder.Write("Morvo52/Morvo52.ini", OldFile);
