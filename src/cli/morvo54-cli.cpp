@@ -3,11 +3,11 @@
 
 #include "converter/Conversion.h"
 #include "core/Exception.h"
+#include "core/Path.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <new>
 #include <string>
@@ -128,7 +128,7 @@ void Report(std::ostream& stream, const Text& file, std::string_view message)
 // the folders too, so a name given here is made absolute first. An empty name names no file.
 Text FullPath(const Text& file)
 {
-    return file.empty() ? file : std::filesystem::absolute(file).string();
+    return ExpandFileName(file);
 }
 
 Text Entries(std::size_t count)

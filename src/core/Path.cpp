@@ -32,6 +32,8 @@ Text ExtractFileName(const Text& path)
 
 Text ExpandFileName(const Text& path)
 {
+    if (path.empty())
+        return path;
     std::error_code error;
     const auto absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.string();

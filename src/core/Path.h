@@ -13,7 +13,8 @@
 
 // The path made absolute: a relative one, as a command line gives it, is taken from the current
 // folder ("Morvo53.ini" in /games/Morvo53 is "/games/Morvo53/Morvo53.ini"); a full path stays as
-// it is. Nothing is looked up: the file need not exist.
+// it is; an empty path, which names no file, stays empty. Nothing is looked up: the file need not
+// exist.
 [[nodiscard]] Text ExpandFileName(const Text& path);
 
 // True only when a regular file exists at path: a folder, a FIFO, a socket, a device, or nothing

@@ -15,6 +15,7 @@ TEST(Path, ExpandFileNameTakesARelativeNameFromTheCurrentFolder)
     EXPECT_EQ(ExpandFileName("System/Morvo53.ini"), folder / "System/Morvo53.ini");
     std::filesystem::current_path(previous);
     EXPECT_EQ(ExpandFileName(folder / "Morvo53.ini"), folder / "Morvo53.ini");
+    EXPECT_EQ(ExpandFileName(""), "");
 }
 
 TEST(Path, SplitsAtTheLastHostSeparator)
