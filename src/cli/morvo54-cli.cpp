@@ -13,6 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr std::string_view Usage =
@@ -63,6 +68,12 @@ TFileOutcome ConvertToStandardOutput(const Text& file)
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
+#ifdef _WIN32
+    // Standard output is a text stream on Windows, which would write each LF of the new file's
+    // CR LF as CR LF: the bytes must go out as they are.
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (!output.SaveToStream(stdout)) {
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;
