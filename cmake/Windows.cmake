@@ -12,12 +12,3 @@ add_link_options($<$<CONFIG:Release>:-s>)
 set(MORVO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run ${MORVO_WINE_PREFIX})
 set(MORVO_HOST_DRIVE "Z:")
-
-# GoogleTest, built for Windows from Debian's googletest sources (which name their targets
-# GTest::gtest and GTest::gtest_main, as the Linux build's installed package does).
-set(MORVO_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources")
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${MORVO_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-
-# The test programs find their tests when CTest runs, under Wine, not while they are built.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
