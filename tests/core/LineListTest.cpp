@@ -133,7 +133,7 @@ TEST(LineList, SaveReplacesAnExistingFileAndKeepsItsPermissions)
 {
     const TTempFolder folder;
     const Text path = folder.Write("Morvo54.ini", "old content that is longer than the new one");
-#ifndef _WIN32 // Windows files have no mode; their one flag, read-only, makes the save refuse.
+#ifndef _WIN32 // Windows files have no mode to keep; SaveWin32Test covers their read-only flag.
     std::filesystem::permissions(path, std::filesystem::perms(0640));
 #endif
     TLineList list;
