@@ -25,6 +25,7 @@ asan: deps
 test: build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE e2e
+	$(MAKE) windows-test
 
 # The Debian package: $(BUILD)/morvo54-converter_<version>_amd64.deb.
 .PHONY: package
@@ -45,4 +46,23 @@ fuzz: deps
 	scripts/fuzz $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINDOWS_BUILD)
+
+# ---- Windows: cross-built with MinGW-w64, tested under Wine ------------------
+# `make windows` leaves the .exe files and the zip for users in build-windows/; `make test` runs
+# the Windows tests after the Linux ones.
+WINDOWS_BUILD ?= build-windows
+# The window programs join once the platform layer has its Win32 implementation: then ON.
+WINDOWS_GUI   ?= OFF
+
+.PHONY: windows windows-test
+
+windows:
+	@scripts/install-deps windows
+	cmake -S . -B $(WINDOWS_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMORVO_GUI=$(WINDOWS_GUI)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target windows-zip
+
+windows-test: windows
+	scripts/wine-tests $(WINDOWS_BUILD) -j $(JOBS)

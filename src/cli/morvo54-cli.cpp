@@ -5,13 +5,20 @@
 #include "core/Exception.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -52,7 +59,17 @@ void Report(std::ostream& stream, const Text& file, std::string_view message)
 // the folders too, so a name given here is made absolute first.
 Text FullPath(const Text& file)
 {
+#ifdef _WIN32
+    // The C runtime's own: it keeps a network path (\\server\share\...) and the bytes of the
+    // system's code page, in which the name came; std::filesystem turns the first into a path on
+    // the current drive and gives the second back re-encoded.
+    const std::unique_ptr<char, decltype(&std::free)> full(_fullpath(nullptr, file.c_str(), 0), &std::free);
+    if (!full)
+        throw EFOpenError(file); // longer than the system's paths may be
+    return full.get();
+#else
     return std::filesystem::absolute(file).string();
+#endif
 }
 
 TFileOutcome ConvertToStandardOutput(const Text& file)
@@ -63,6 +80,12 @@ TFileOutcome ConvertToStandardOutput(const Text& file)
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
+#ifdef _WIN32
+    // Standard output is a text stream on Windows, which would write each LF of the new file's
+    // CR LF as CR LF: the bytes must go out as they are.
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (!output.SaveToStream(stdout)) {
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;

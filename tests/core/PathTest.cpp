@@ -18,8 +18,16 @@ TEST(Path, SplitsAtTheLastHostSeparator)
         {"/games/", "/games/", ""},
         {"/", "/", ""},
         {"", "", ""},
+#ifdef _WIN32
+        // "\", "/" and the ":" after a drive letter all end a folder, mixed as a user types them.
+        {"C:\\Games\\Morvo53\\System\\Morvo53.ini", "C:\\Games\\Morvo53\\System\\", "Morvo53.ini"},
+        {"C:\\Games/Morvo5x\\old.ini", "C:\\Games/Morvo5x\\", "old.ini"},
+        {"C:Morvo53.ini", "C:", "Morvo53.ini"},
+        {"\\\\server\\share\\Morvo53.ini", "\\\\server\\share\\", "Morvo53.ini"},
+#else
         // "\" and ":" are ordinary characters of a Linux file name.
         {"/games/C:\\Morvo5x\\old.ini", "/games/", "C:\\Morvo5x\\old.ini"},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtractFilePath(c.Path), c.Folder) << c.Path;
@@ -32,13 +40,23 @@ TEST(Path, FileExistsOnlyForFiles)
     const TTempFolder folder;
     const Text file = folder.Write("Morvo53.ini", "x");
     std::filesystem::create_directory(folder / "Morvo52.ini");
+
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(folder / "Morvo52.ini"));
+    EXPECT_FALSE(FileExists(folder / "Morvo51.ini"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+#ifndef _WIN32
+// Windows gives symbolic links only to administrators, so there the test could not make them.
+TEST(Path, FileExistsFollowsLinks)
+{
+    const TTempFolder folder;
+    const Text file = folder.Write("Morvo53.ini", "x");
     std::filesystem::create_symlink(file, folder / "link.ini");
     std::filesystem::create_symlink(folder / "gone.ini", folder / "dangling.ini");
 
-    EXPECT_TRUE(FileExists(file));
     EXPECT_TRUE(FileExists(folder / "link.ini"));
-    EXPECT_FALSE(FileExists(folder / "Morvo52.ini"));
-    EXPECT_FALSE(FileExists(folder / "Morvo51.ini"));
     EXPECT_FALSE(FileExists(folder / "dangling.ini"));
-    EXPECT_FALSE(FileExists(""));
 }
+#endif

@@ -23,7 +23,7 @@ TTempFolder::~TTempFolder()
 
 std::string TTempFolder::Write(const std::string& relative, std::string_view bytes) const
 {
-    const auto path = FPath / relative;
+    const auto path = (FPath / relative).make_preferred();
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();
@@ -31,7 +31,7 @@ std::string TTempFolder::Write(const std::string& relative, std::string_view byt
 
 std::string TTempFolder::operator/(const std::string& relative) const
 {
-    return (FPath / relative).string();
+    return (FPath / relative).make_preferred().string();
 }
 
 std::string TTempFolder::Listing(const std::string& relative) const

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a program run gave: its exit status and all it wrote.
+struct TProgramRun {
+    int Status; // the exit status; -1 when the program could not start or did not end by itself
+    std::string Out, Err;
+};
+
+// Runs program with arguments (each passed to it as one argument, whatever it holds) in the folder
+// workingDir, with nothing on its standard input, and waits for it to end.
+[[nodiscard]] TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& workingDir);
