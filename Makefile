@@ -52,8 +52,8 @@ clean:
 # `make windows` leaves the .exe files and the zip for users in build-windows/; `make test` runs
 # the Windows tests after the Linux ones.
 WINDOWS_BUILD ?= build-windows
-# The window programs join once the platform layer has its Win32 implementation: then ON.
-WINDOWS_GUI   ?= OFF
+# The window programs and their tests; OFF builds the command-line tool and its tests alone.
+WINDOWS_GUI   ?= ON
 
 .PHONY: windows windows-test
 
