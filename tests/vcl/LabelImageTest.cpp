@@ -1,5 +1,5 @@
-// Labels that size themselves to their text, and images that show the standard icons.
-#include "FixedTextMetrics.h"
+// Labels that size themselves to their text, and images that show the standard icons. On Windows the
+// labels are measured in the real fonts (MeasuredTextWin32Test.cpp).
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
 
 TEST(Label, AutoSizeFitsTheCaption)
 {
@@ -34,9 +37,10 @@ TEST(Label, AutoSizeFitsTheCaption)
     EXPECT_EQ(label->Height(), 3 * 24) << "follows its font";
 }
 
+#endif
+
 TEST(Label, WithoutAutoSizeKeepsItsBounds)
 {
-    TFixedTextMetrics metrics;
     TLabel label(nullptr);
     label.SetAutoSize(false);
     label.SetBounds(1, 2, 3, 4);

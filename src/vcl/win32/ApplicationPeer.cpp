@@ -66,17 +66,16 @@ public:
 
     void HandleMessage() override
     {
-        // GetMessage waits as the system's own loops wait (the window system shows what was painted
-        // before it sleeps); WakeUp's message ends the wait.
+        // One message, so that a modal loop sees a result the moment a message sets it, before
+        // anything posted after it runs. WakeUp's message ends the wait.
         MSG message;
-        if (!FQuit) {
-            if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-                QuitRequested();
-                return;
-            }
-            Dispatch(message);
+        if (FQuit)
+            return;
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            QuitRequested();
+            return;
         }
-        ProcessMessages();
+        Dispatch(message);
     }
 
     void WakeUp() override { PostMessageW(MessageWindow(), WM_NULL, 0, 0); }
