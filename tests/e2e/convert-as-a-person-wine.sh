@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Drives the Windows program under Wine as a person would, on the display that scripts/wine-tests
-# provides (Xvfb with a window manager): finds the window by its title, clicks Convert, types the
-# old file's path as Windows names it (Z:\...\Morvo53.ini) into "Select a Morvo file", presses
-# Enter, waits for the "Information" dialog, clicks its OK button, compares the new Morvo54.ini
-# with the expected bytes, clicks Quit and checks that the program ends with exit status 0.
+# Drives the Windows program under Wine as a person would, on the display of its Wine session
+# (scripts/wine-session: Xvfb with a window manager): finds the window by its title, clicks
+# Convert, types the old file's path as Windows names it (Z:\...\Morvo53.ini) into "Select a Morvo
+# file", presses Enter, waits for the "Information" dialog, clicks its OK button, compares the new
+# Morvo54.ini with the expected bytes, clicks Quit and checks that the program ends with exit
+# status 0.
 # Pictures of the window and the dialogs are left in the screenshot folder for a person to look at.
 #
 # Usage: convert-as-a-person-wine.sh WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
@@ -55,7 +56,7 @@ wait_painted() {
 }
 # The picture of what the screen shows in the window's place (dialogs over it included); "root"
 # takes the whole screen, frames and title bars included. It is cut from the display's own picture
-# of the screen (MORVO_SCREEN_XWD, from scripts/wine-tests), which holds what a person sees.
+# of the screen (MORVO_SCREEN_XWD, from scripts/wine-session), which holds what a person sees.
 screenshot() {
     if [ "$1" = root ]; then
         xwdtopnm "$MORVO_SCREEN_XWD" 2>/dev/null | pnmtopng >"$shots/$2"
