@@ -27,6 +27,11 @@ test: build asan
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE e2e
 	$(MAKE) windows-test
 
+# The Debian package: $(BUILD)/morvo54-converter_<version>_amd64.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
+
 run: build
 	scripts/run $(BUILD)
 

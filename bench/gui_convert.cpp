@@ -6,7 +6,7 @@
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
 #include "vcl/TApplication.h"
-#include "vcl/WinApi.h"
+#include "vcl/MessageBeepListener.h"
 #include "vcl/WindowHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -80,7 +80,7 @@ void BM_ConvertThroughTheWindow(benchmark::State& state)
     form.Show();
     WindowHarness::ProcessPaints();
     const std::string path = OldFile().Path();
-    TOpenDialog::Chooser = [&path](const TOpenDialog&) { return path; };
+    TOpenDialog::SetChooser([&path](const TOpenDialog&) { return path; });
     for (auto _ : state) {
         Application->Post(AnswerMessage);
         form.btnConvert->Click();
@@ -88,7 +88,7 @@ void BM_ConvertThroughTheWindow(benchmark::State& state)
     }
     if (form.Memo2->Lines().Strings(0) != "[Morvo54.MorvoConfigs]")
         state.SkipWithError("the memo does not show the new file");
-    TOpenDialog::Chooser = nullptr;
+    TOpenDialog::SetChooser(nullptr);
     SetMessageBeepListener(nullptr);
 }
 

@@ -71,8 +71,8 @@ bool TQovGradient::ReadProperty(std::string_view name, const TPropertyValue& val
 
 void FillGradient(TCanvas* canvas, const TRect& rect, TColor begin, TColor end, TGradientDirection direction)
 {
-    const TRIVERTEX vertices[2] = {Vertex(rect.Left, rect.Top, begin), Vertex(rect.Right, rect.Bottom, end)};
-    const GRADIENT_RECT mesh = {0, 1};
+    TRIVERTEX vertices[2] = {Vertex(rect.Left, rect.Top, begin), Vertex(rect.Right, rect.Bottom, end)};
+    GRADIENT_RECT mesh = {0, 1};
     ULONG mode = 0;
     switch (direction) {
     case gdHorizontal: mode = GRADIENT_FILL_RECT_H; break;
@@ -92,7 +92,10 @@ void InitializeQovGradient()
     MsImgHandle = nullptr;
     MsImgHandle = LoadLibraryA("MSIMG32.DLL");
     if (MsImgHandle)
-        GradientFillFunc = reinterpret_cast<TGradientFill>(GetProcAddress(MsImgHandle, "GradientFill"));
+        // GetProcAddress gives every export one function type; void (*)() stands for any, so the
+        // cast to GradientFill's own type through it is not taken for a mistake.
+        GradientFillFunc = reinterpret_cast<TGradientFill>(
+            reinterpret_cast<void (*)()>(GetProcAddress(MsImgHandle, "GradientFill")));
 }
 
 void FinalizeQovGradient()

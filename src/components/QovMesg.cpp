@@ -32,15 +32,15 @@ namespace {
 
 struct SymbolKind {
     const char* DefaultCaption;
-    int Icon; // a standard icon, 0 for none
+    LPCSTR Icon; // a standard icon, null for none
 };
 
-constexpr std::array<SymbolKind, 5> Symbols{{
+const std::array<SymbolKind, 5> Symbols{{
     {"Warning", IDI_EXCLAMATION},
     {"Error", IDI_HAND},
     {"Information", IDI_ASTERISK},
     {"Confirm", IDI_QUESTION},
-    {"", 0},
+    {"", nullptr},
 }};
 
 struct ButtonKind {
@@ -232,18 +232,18 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
 
     // The text wraps within half the screen's width. It is measured whole, however long, so that
     // the dialog holds all that its label shows.
-    TRect textRect;
+    RECT textRect;
     SetRect(&textRect, 0, 0, Screen->Width() / 2, 0);
     DrawTextA(form->Canvas()->Handle(), text.data(), static_cast<int>(text.size()), &textRect,
               DT_CALCRECT | DT_WORDBREAK);
-    const int textWidth = textRect.Right;
-    const int textHeight = textRect.Bottom;
+    const int textWidth = textRect.right;
+    const int textHeight = textRect.bottom;
 
     // Size: the symbol and the text side by side, the row of buttons below them.
     const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
     int blockWidth = textWidth;
     int blockHeight = textHeight;
-    if (kind.Icon != 0) {
+    if (kind.Icon) {
         blockWidth = textWidth + horzSpacing + IconSize;
         if (textHeight < IconSize)
             blockHeight = IconSize;
@@ -273,11 +273,11 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
             gradient->SetGradient(gdVertical);
     }
 
-    if (kind.Icon != 0) {
+    if (kind.Icon) {
         auto* image = new TImage(form);
         image->SetName("Image");
         image->SetParent(form);
-        image->Icon()->SetHandle(LoadIconA(nullptr, MAKEINTRESOURCEA(kind.Icon)));
+        image->Icon()->SetHandle(LoadIconA(nullptr, kind.Icon));
         image->SetBounds(horzMargin, vertMargin, IconSize, IconSize);
     }
 

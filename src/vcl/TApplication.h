@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class TApplicationPeer;
 class TForm;
 
 class TApplication : public TComponent {
@@ -39,6 +40,11 @@ public:
     bool Terminated() const { return FTerminated; }
     // Handles the messages that are waiting, then returns.
     void ProcessMessages();
+    // Waits until a message comes, handles what came, then returns: one turn of a modal loop.
+    void HandleMessage();
+    // Ends a wait of HandleMessage at once, so that a modal loop sees a result set outside any
+    // message.
+    void WakeUp();
     // Runs the call from the message loop after the current event.
     void Post(std::function<void()> call);
 
@@ -67,8 +73,7 @@ public:
 private:
     void ShowUnknownException();
 
-    struct Platform;
-    std::unique_ptr<Platform> FPlatform;
+    std::unique_ptr<TApplicationPeer> FPeer;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A drawing surface with a font and a brush colour. Its Handle is the device context that the
-// Windows-style calls (GradientFill, DrawTextA, GetTextExtentPointA) take. Outside painting it
-// still measures text in its font.
+// Windows calls (GradientFill, DrawTextA, GetTextExtentPointA) take. Outside painting it still
+// measures text in its font. Each platform implements the whole class over its device contexts:
+// while a control paints, the platform lends the canvas the surface to draw on.
 
 #include "vcl/TFont.h"
 #include "vcl/TIcon.h"
@@ -29,10 +30,13 @@ public:
     // The width and height of the text in the canvas's font.
     TPoint TextExtent(std::string_view text) const;
 
-    HDC Handle() const { return FHandle.get(); }
+    HDC Handle() const;
 
 private:
+    // The platform's drawing surface behind Handle.
+    struct TDeviceContext;
+
     std::unique_ptr<TFont> FFont;
     TColor FBrushColor = clBtnFace;
-    std::unique_ptr<HDC__> FHandle;
+    std::unique_ptr<TDeviceContext> FDeviceContext;
 };

@@ -1,8 +1,152 @@
-// The parts of a control that are the same on every platform.
 #include "vcl/TControl.h"
 
+#include "vcl/Platform.h"
+#include "vcl/TApplication.h"
 #include "vcl/TFormReader.h"
+#include "vcl/TWinControl.h"
 #include "vcl/WinApi.h"
+
+TControl::TControl(TComponent* AOwner, std::unique_ptr<TControlPeer> APeer)
+    : TComponent(AOwner), FPeer(std::move(APeer)), FFont(std::make_unique<TFont>())
+{
+    FFont->OnChange = [this] {
+        if (!FFollowingParent)
+            FParentFont = false;
+        ApplyFont();
+        FontChanged();
+    };
+    ApplyFont();
+}
+
+TControl::~TControl()
+{
+    DestroyComponents();
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+void TControl::DestroyPeer()
+{
+    FPeer.reset();
+}
+
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (AParent == FParent)
+        return;
+    if (FParent)
+        FParent->RemoveControl(this);
+    FParent = AParent;
+    if (FParent)
+        FParent->InsertControl(this);
+    FPeer->SetParent(FParent, BoundsRect(), FVisible);
+    if (!FParent)
+        return;
+    if (FParentFont)
+        ParentFontChanged(*FParent->Font());
+    if (FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    if (FParent)
+        FPeer->SetBounds(BoundsRect());
+    BoundsChanged();
+}
+
+void TControl::SetAlign(TAlign value)
+{
+    FAlign = value;
+    if (FParent)
+        FParent->Realign();
+}
+
+void TControl::SetVisible(bool value)
+{
+    FVisible = value;
+    if (FParent)
+        FPeer->SetVisible(value);
+    if (FParent && FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    FCursor = value;
+    FPeer->SetCursor(value);
+}
+
+void TControl::SetColor(TColor value)
+{
+    FColor = value;
+    ColorChanged();
+}
+
+void TControl::ColorChanged()
+{
+    FPeer->SetColor(FColor);
+}
+
+void TControl::SetParentFont(bool value)
+{
+    FParentFont = value;
+    if (value && FParent)
+        ParentFontChanged(*FParent->Font());
+}
+
+void TControl::ParentFontChanged(const TFont& parentFont)
+{
+    if (!FParentFont)
+        return;
+    FFollowingParent = true;
+    FFont->Assign(parentFont);
+    FFollowingParent = false;
+}
+
+void TControl::ApplyFont()
+{
+    FPeer->SetFont(*FFont);
+}
+
+void TControl::Invalidate()
+{
+    FPeer->Invalidate();
+}
+
+void TControl::SendToBack()
+{
+    if (FParent)
+        FParent->MoveToBack(this);
+    FPeer->SendToBack();
+}
+
+void TControl::BringToFront()
+{
+    if (FParent)
+        FParent->MoveToFront(this);
+    FPeer->BringToFront();
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        Application->CallHandler([this] { OnClick(this); });
+}
+
+bool TControl::DialogChar(char)
+{
+    return false;
+}
+
+bool TControl::Showing() const
+{
+    return FPeer->Showing();
+}
 
 void TControl::ScaleBy(int M, int D)
 {

@@ -1,13 +1,14 @@
 #pragma once
 // A visible control: bounds within its parent, alignment, anchors, visibility, cursor, font and a
-// click event. Each control is shown through a native peer that the platform implementation makes.
+// click event. Each control is shown through its native peer, which the platform makes
+// (Platform.h).
 
 #include "vcl/TComponent.h"
 #include "vcl/TFont.h"
 
 #include <memory>
 
-class TPeer;
+class TControlPeer;
 class TWinControl;
 
 class TControl : public TComponent {
@@ -81,10 +82,14 @@ public:
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
     // The native side of the control, for the platform implementation.
-    TPeer* Peer() const { return FPeer.get(); }
+    TControlPeer* Peer() const { return FPeer.get(); }
 
 protected:
-    TControl(TComponent* AOwner, std::unique_ptr<TPeer> APeer);
+    TControl(TComponent* AOwner, std::unique_ptr<TControlPeer> APeer);
+
+    // Frees the native side now, before the members it reads go (a memo's view reads its lines).
+    // Only a destructor calls it: the control has no peer afterwards.
+    void DestroyPeer();
 
     // Scales the bounds for ScaleBy; a form scales its client area instead.
     virtual void ScaleBounds(int M, int D);
@@ -99,7 +104,7 @@ private:
     void ApplyFont();
     void ParentFontChanged(const TFont& parentFont);
 
-    std::unique_ptr<TPeer> FPeer;
+    std::unique_ptr<TControlPeer> FPeer;
     TWinControl* FParent = nullptr;
     int FLeft = 0;
     int FTop = 0;

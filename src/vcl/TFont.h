@@ -12,9 +12,8 @@
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
 
+// ANSI_CHARSET or DEFAULT_CHARSET (WinApi.h).
 using TFontCharset = std::uint8_t;
-constexpr TFontCharset ANSI_CHARSET = 0;
-constexpr TFontCharset DEFAULT_CHARSET = 1;
 
 class TFont : public TObject {
 public:

@@ -1,8 +1,138 @@
-// The parts of a form that are the same on every platform.
 #include "vcl/TForm.h"
 
+#include "vcl/Platform.h"
+#include "vcl/TApplication.h"
 #include "vcl/TFormReader.h"
+#include "vcl/TScreen.h"
 #include "vcl/WinApi.h"
+
+#include <algorithm>
+
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner, MakeFormPeer(*this)), FCanvas(std::make_unique<TCanvas>()), FIcon(std::make_unique<TIcon>())
+{
+    FIcon->OnChange = [this] { FormPeer().SetIcon(FIcon->Handle()); };
+    SetVisible(false);
+    FCanvas->SetFont(Font());
+    SetBounds(0, 0, 320, 240);
+    ColorChanged();
+}
+
+TForm::~TForm()
+{
+    DestroyComponents();
+}
+
+TFormPeer& TForm::FormPeer() const
+{
+    return static_cast<TFormPeer&>(*Peer());
+}
+
+void TForm::SetCaption(std::string_view value)
+{
+    FCaption = value;
+    FormPeer().SetCaption(FCaption);
+}
+
+TRect TForm::ClientRect() const
+{
+    return Rect(0, 0, std::max(0, Width() - FFrameWidth), std::max(0, Height() - FFrameHeight));
+}
+
+void TForm::SetClientWidth(int value) { SetWidth(value + FFrameWidth); }
+void TForm::SetClientHeight(int value) { SetHeight(value + FFrameHeight); }
+
+void TForm::SetFormStyle(TFormStyle value)
+{
+    FFormStyle = value;
+    ApplyWindowStyle();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle value)
+{
+    FBorderStyle = value;
+    ApplyWindowStyle();
+}
+
+void TForm::ApplyWindowStyle()
+{
+    // The window system may hide the window while its frame changes: it is placed and shown again.
+    const bool shown = Showing();
+    FormPeer().SetWindowStyle(FBorderStyle, FFormStyle);
+    BoundsChanged();
+    if (shown)
+        FormPeer().SetVisible(true);
+}
+
+void TForm::BoundsChanged()
+{
+    if (!FSyncingFromNative)
+        FormPeer().SetWindowBounds(Left(), Top(), ClientWidth(), ClientHeight());
+}
+
+void TForm::NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClientHeight)
+{
+    const TPoint frame = FormPeer().FrameSize();
+    FFrameWidth = frame.x;
+    FFrameHeight = frame.y;
+    const int width = AClientWidth + FFrameWidth, height = AClientHeight + FFrameHeight;
+    if (ALeft == Left() && ATop == Top() && width == Width() && height == Height())
+        return;
+    FSyncingFromNative = true;
+    SetBounds(ALeft, ATop, width, height);
+    FSyncingFromNative = false;
+}
+
+void TForm::PlaceOnScreen()
+{
+    if (FPosition == poScreenCenter)
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetVisible(bool value)
+{
+    if (value && !Showing())
+        PlaceOnScreen();
+    TWinControl::SetVisible(value);
+    // A form on no parent is a window of its own.
+    if (!Parent())
+        FormPeer().SetVisible(value);
+}
+
+TModalResult TForm::ShowModal()
+{
+    FModalResult = mrNone;
+    FModal = true;
+    FormPeer().SetModal(true);
+    Show();
+    FormPeer().Activate();
+    while (FModalResult == mrNone && !Application->Terminated())
+        Application->HandleMessage();
+    if (FModalResult == mrNone)
+        FModalResult = mrCancel;
+    FModal = false;
+    Hide();
+    FormPeer().SetModal(false);
+    return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult value)
+{
+    FModalResult = value;
+    // Wakes a modal loop that waits for messages, so it sees the result at once.
+    if (FModal && value != mrNone)
+        Application->WakeUp();
+}
+
+void TForm::Close()
+{
+    if (FModal)
+        SetModalResult(mrCancel);
+    else if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
 
 void TForm::ScaleBounds(int M, int D)
 {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class TFormPeer;
+
 enum class TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 using enum TFormStyle;
 
@@ -68,7 +70,7 @@ public:
 
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
-    // Called by the platform when the window system moved or resized the window.
+    // Called by the platform when the user or the window system moved or resized the shown window.
     void NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClientHeight);
 
 protected:
@@ -76,7 +78,8 @@ protected:
     void ScaleBounds(int M, int D) override;
 
 private:
-    void ApplyWindowFlags();
+    TFormPeer& FormPeer() const;
+    void ApplyWindowStyle();
     void PlaceOnScreen();
 
     std::string FCaption;

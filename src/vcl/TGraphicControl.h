@@ -22,7 +22,6 @@ public:
     virtual void MouseUp(int x, int y);
 
 protected:
-    TGraphicControl(TComponent* AOwner, std::unique_ptr<TPeer> APeer);
     void FontChanged() override;
     // Whether the left button went down on the control and is not yet released.
     bool MousePressed() const { return FMousePressed; }

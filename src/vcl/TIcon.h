@@ -2,7 +2,7 @@
 // An icon picture held by its handle. The icons the program shows are the system's shared
 // standard icons (LoadIconA), so an icon refers to its handle and never frees it.
 
-#include "vcl/WinApi.h"
+#include "vcl/Types.h"
 
 #include <functional>
 

@@ -60,11 +60,11 @@ void TLabel::AdjustBounds()
         return;
     // An empty caption measures as a blank, so that the label keeps one line's height.
     const std::string text = FCaption.empty() ? std::string(" ") : FCaption;
-    TRect extent = Rect(0, 0, Width(), 0);
+    RECT extent = {0, 0, Width(), 0};
     DrawTextA(Canvas()->Handle(), text.c_str(), -1, &extent, TextFormat() | DT_CALCRECT);
-    const int width = FWordWrap ? Width() : extent.Right;
+    const int width = FWordWrap ? Width() : extent.right;
     const int left = FAlignment == taRightJustify ? Left() + Width() - width : Left();
-    SetBounds(left, Top(), width, extent.Bottom);
+    SetBounds(left, Top(), width, extent.bottom);
 }
 
 void TLabel::Paint()
@@ -74,6 +74,6 @@ void TLabel::Paint()
         Canvas()->SetBrushColor(Color());
         Canvas()->FillRect(area);
     }
-    TRect textArea = area;
+    RECT textArea = {area.Left, area.Top, area.Right, area.Bottom};
     DrawTextA(Canvas()->Handle(), FCaption.c_str(), static_cast<int>(FCaption.size()), &textArea, TextFormat());
 }

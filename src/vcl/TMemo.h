@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+class TMemoPeer;
+
 enum class TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 using enum TScrollStyle;
 
@@ -32,10 +34,9 @@ public:
 
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
-protected:
-    void ColorChanged() override;
-
 private:
+    TMemoPeer& MemoPeer() const;
+
     TLineList FLines;
     TScrollStyle FScrollBars = ssNone;
 };

@@ -34,12 +34,16 @@ public:
     bool Execute();
 
     // Stands in for the person at the dialog, for tests and benchmarks: given the dialog as set up,
-    // it gives the full path to choose, or nothing to cancel. While it is set, Execute shows no
+    // it gives the full path to choose, or nothing to cancel. While one is set, Execute shows no
     // window and asks it instead.
     using TChooser = std::function<std::optional<std::string>(const TOpenDialog& dialog)>;
-    static inline TChooser Chooser;
+    // Sets the chooser and gives back the one it replaces; an empty chooser lets the dialog show
+    // again.
+    static TChooser SetChooser(TChooser chooser);
 
 private:
+    // The platform's file-open dialog, shown modally over the active window (else the main form)
+    // as set up: the full path of the chosen file, or nothing when the user cancelled.
     std::optional<std::string> AskUser() const;
 
     std::string FInitialDir;

@@ -1,5 +1,5 @@
 #pragma once
-// The screen the program shows its windows on.
+// The screen the program shows its windows on. The platform implements its measures.
 
 #include "vcl/TComponent.h"
 

@@ -1,8 +1,8 @@
-// The speed button's state; its drawing is in qt/TSpeedButton.cpp.
+// The speed button's state; its drawing is the platform's (qt/TSpeedButton.cpp).
 #include "vcl/TSpeedButton.h"
 
 #include "vcl/TFormReader.h"
-#include "vcl/TextLines.h"
+#include "vcl/AccelMarks.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>())
 {

@@ -1,9 +1,44 @@
-// Layout of a container's children; the same on every platform.
 #include "vcl/TWinControl.h"
 
+#include "vcl/Platform.h"
 #include "vcl/TFormReader.h"
 
 #include <algorithm>
+
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TWinControlPeer> APeer)
+    : TControl(AOwner, std::move(APeer))
+{
+}
+
+TWinControl::~TWinControl()
+{
+    // Owned components go while this container is still whole; children that others own let go
+    // of it (the window system takes their windows down with ours).
+    DestroyComponents();
+    for (TControl* child : FControls)
+        child->FParent = nullptr;
+    FControls.clear();
+}
+
+TWinControlPeer& TWinControl::WinControlPeer() const
+{
+    return static_cast<TWinControlPeer&>(*Peer());
+}
+
+bool TWinControl::CanFocus() const
+{
+    return WinControlPeer().CanFocus();
+}
+
+void TWinControl::SetFocus()
+{
+    WinControlPeer().SetFocus();
+}
+
+bool TWinControl::Focused() const
+{
+    return WinControlPeer().Focused();
+}
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
@@ -47,6 +82,16 @@ bool TWinControl::ReadProperty(std::string_view name, const TPropertyValue& valu
         return TControl::ReadProperty(name, value, reader);
     SetTabOrder(reader.Integer(value));
     return true;
+}
+
+void TWinControl::ApplyTabOrder()
+{
+    std::vector<TWinControl*> order;
+    for (TControl* c : FControls)
+        if (auto* container = dynamic_cast<TWinControl*>(c))
+            order.push_back(container);
+    std::ranges::stable_sort(order, {}, &TWinControl::TabOrder);
+    WinControlPeer().SetTabOrder(order);
 }
 
 void TWinControl::InsertControl(TControl* control)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class TWinControlPeer;
+
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
@@ -43,7 +45,8 @@ public:
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
 protected:
-    TWinControl(TComponent* AOwner, std::unique_ptr<TPeer> APeer);
+    TWinControl(TComponent* AOwner, std::unique_ptr<TWinControlPeer> APeer);
+    TWinControlPeer& WinControlPeer() const;
 
     // The area that aligned children share; a bevelled panel narrows it.
     virtual TRect AlignRect() const { return ClientRect(); }

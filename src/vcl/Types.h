@@ -2,6 +2,8 @@
 // Basic types of our stand-in for the platform's class library: colours, rectangles, alignment,
 // cursors, modal results and the notify event.
 
+#include "vcl/WinApi.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -14,21 +16,10 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The platform's 32-bit colour: 0x00BBGGRR, or a system colour (top bit set) whose low byte is the
-// system colour index read through GetSysColor.
+// system colour index (COLOR_...) read through GetSysColor.
 using TColor = std::int32_t;
 
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
-
-constexpr int COLOR_WINDOW = 5;
-constexpr int COLOR_WINDOWTEXT = 8;
-constexpr int COLOR_HIGHLIGHT = 13;
-constexpr int COLOR_HIGHLIGHTTEXT = 14;
-constexpr int COLOR_BTNFACE = 15;
-constexpr int COLOR_BTNSHADOW = 16;
-constexpr int COLOR_GRAYTEXT = 17;
-constexpr int COLOR_BTNTEXT = 18;
-constexpr int COLOR_BTNHIGHLIGHT = 20;
-constexpr int COLOR_3DDKSHADOW = 21;
 
 constexpr TColor clWindow = SystemColor(COLOR_WINDOW);
 constexpr TColor clWindowText = SystemColor(COLOR_WINDOWTEXT);

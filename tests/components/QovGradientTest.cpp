@@ -1,6 +1,6 @@
 #include "components/QovGradient.h"
 #include "vcl/TForm.h"
-#include "vcl/TModuleTable.h"
+#include "vcl/winapi/TModuleTable.h"
 #include "vcl/TPanel.h"
 #include "vcl/WindowHarness.h"
 
@@ -54,7 +54,7 @@ struct ModuleTableChange {
     ~ModuleTableChange()
     {
         TModuleTable::SetAvailable("MSIMG32.DLL", true);
-        TModuleTable::AddExport("MSIMG32.DLL", "GradientFill", reinterpret_cast<FARPROC>(&GradientFill));
+        TModuleTable::AddExport("MSIMG32.DLL", "GradientFill", ExportAddress(&GradientFill));
         InitializeQovGradient();
     }
     void StartUnitAsNewProgram()

@@ -90,7 +90,7 @@ TEST(QovMesg, ShowMessageWithTheMainWindowsSettings)
         EXPECT_EQ(dialog.Left(), Screen->Width() / 2 - dialog.Width() / 2) << "centred, whatever Xpos held";
         EXPECT_EQ(dialog.Top(), Screen->Height() / 2 - dialog.Height() / 2);
         ASSERT_NE(Child<TImage>(dialog, "Image"), nullptr);
-        EXPECT_EQ(Child<TImage>(dialog, "Image")->Icon()->Handle(), LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_ASTERISK)));
+        EXPECT_EQ(Child<TImage>(dialog, "Image")->Icon()->Handle(), LoadIconA(nullptr, IDI_ASTERISK));
         EXPECT_EQ(Child<TLabel>(dialog, "Message")->Caption(), "Saved as Morvo54.ini");
         auto* gradient = Child<TQovGradient>(dialog, "Gradient");
         ASSERT_NE(gradient, nullptr);

@@ -94,7 +94,7 @@ TEST(MessageForm, WorkedExampleWithOneButton)
     EXPECT_EQ(gradient->Gradient(), gdHorizontal);
 
     EXPECT_EQ(image->BoundsRect(), Bounds(12, 13, 32, 32));
-    EXPECT_EQ(image->Icon()->Handle(), LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_EXCLAMATION)));
+    EXPECT_EQ(image->Icon()->Handle(), LoadIconA(nullptr, IDI_EXCLAMATION));
 
     EXPECT_EQ(message->BoundsRect(), Bounds(59, 13, 120, 13));
     EXPECT_EQ(message->Caption(), Text120);
@@ -146,7 +146,7 @@ TEST(MessageForm, SymbolsGiveIconAndDefaultCaption)
     struct Case {
         TSymbol symbol;
         const char* caption;
-        int icon;
+        LPCSTR icon;
     };
     for (const Case& c : {Case{dgWarning, "Warning", IDI_EXCLAMATION}, Case{dgError, "Error", IDI_HAND},
                           Case{dgInformation, "Information", IDI_ASTERISK},
@@ -155,7 +155,7 @@ TEST(MessageForm, SymbolsGiveIconAndDefaultCaption)
         b.Build(Text120, c.symbol, Set({mbOk}));
         EXPECT_EQ(b.form->Caption(), c.caption);
         ASSERT_NE(b.Child<TImage>("Image"), nullptr) << c.caption;
-        EXPECT_EQ(b.Child<TImage>("Image")->Icon()->Handle(), LoadIconA(nullptr, MAKEINTRESOURCEA(c.icon)));
+        EXPECT_EQ(b.Child<TImage>("Image")->Icon()->Handle(), LoadIconA(nullptr, c.icon));
     }
 }
 

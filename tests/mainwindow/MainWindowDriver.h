@@ -1,7 +1,7 @@
 #pragma once
 // Plays the person at the main window: answers the file-open dialog with a chosen path (or
 // Cancel), reads each message dialog and presses its OK button, and collects what the error box
-// would have shown.
+// would have shown. The dialog's chooser is this driver's for its life.
 
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
@@ -10,11 +10,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TMainWindowDriver {
 public:
     TMainWindowDriver()
+        : FPreviousChooser(TOpenDialog::SetChooser([this](const TOpenDialog& dialog) {
+              Dialogs.push_back({dialog.InitialDir(), dialog.Title(), dialog.FileName(), dialog.Filter()});
+              return FChoice;
+          }))
     {
         ExeDir.clear();
         SourceDir.clear();
@@ -24,16 +29,16 @@ public:
     ~TMainWindowDriver()
     {
         Application->OnShowException = nullptr;
-        TOpenDialog::Chooser = nullptr;
+        TOpenDialog::SetChooser(std::move(FPreviousChooser));
     }
+
+    TMainWindowDriver(const TMainWindowDriver&) = delete;
+    TMainWindowDriver& operator=(const TMainWindowDriver&) = delete;
 
     // Clicks Convert; the dialog is answered with choice (nothing: Cancel).
     void Convert(TfrmMain& form, std::optional<std::string> choice)
     {
-        TOpenDialog::Chooser = [this, choice](const TOpenDialog& dialog) {
-            Dialogs.push_back({dialog.InitialDir(), dialog.Title(), dialog.FileName(), dialog.Filter()});
-            return choice;
-        };
+        FChoice = std::move(choice);
         Application->Post([this] { AnswerMessage(); });
         form.btnConvert->Click();
         // A command that showed no message leaves the posted answer waiting: it finds no dialog.
@@ -62,4 +67,7 @@ private:
             return;
         }
     }
+
+    std::optional<std::string> FChoice;
+    TOpenDialog::TChooser FPreviousChooser;
 };

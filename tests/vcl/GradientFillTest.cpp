@@ -17,7 +17,7 @@ public:
 
     void Paint() override
     {
-        const GRADIENT_RECT mesh = {0, 1};
+        GRADIENT_RECT mesh = {0, 1};
         Result = GradientFill(Canvas()->Handle(), Vertices.data(), static_cast<ULONG>(Vertices.size()), &mesh, 1, Mode);
     }
 };
@@ -110,8 +110,8 @@ TEST_F(GradientFillTest, RefusesWhatItCannotDraw)
     EXPECT_EQ(picture.Pixel(1, 1), clRed);
 
     // Outside a paint there is nothing to draw on.
-    const TRIVERTEX vertices[2] = {Vertex(0, 0, 0), Vertex(4, 3, 255)};
-    const GRADIENT_RECT mesh = {0, 1};
+    TRIVERTEX vertices[2] = {Vertex(0, 0, 0), Vertex(4, 3, 255)};
+    GRADIENT_RECT mesh = {0, 1};
     EXPECT_EQ(GradientFill(probe->Canvas()->Handle(), vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H), 0);
     EXPECT_EQ(GradientFill(nullptr, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H), 0);
 }

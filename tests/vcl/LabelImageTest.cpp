@@ -4,6 +4,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -46,10 +47,10 @@ TEST(Label, WithoutAutoSizeKeepsItsBounds)
 TEST(Icons, StandardIconsAreShared32x32Pictures)
 {
     std::set<HICON> handles;
-    for (int id : {IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
-        const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(id));
-        ASSERT_NE(icon, nullptr) << id;
-        EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(id)), icon) << "shared: " << id;
+    for (LPCSTR id : {IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+        const HICON icon = LoadIconA(nullptr, id);
+        ASSERT_NE(icon, nullptr) << reinterpret_cast<std::uintptr_t>(id);
+        EXPECT_EQ(LoadIconA(nullptr, id), icon) << "shared: " << reinterpret_cast<std::uintptr_t>(id);
         handles.insert(icon);
     }
     EXPECT_EQ(handles.size(), 4u);
@@ -63,6 +64,6 @@ TEST(Icons, ImageHoldsTheIconItIsGiven)
     TImage image(nullptr);
     EXPECT_EQ(image.BoundsRect(), Bounds(0, 0, 105, 105));
     EXPECT_TRUE(image.Icon()->Empty());
-    image.Icon()->SetHandle(LoadIconA(nullptr, MAKEINTRESOURCEA(IDI_ASTERISK)));
+    image.Icon()->SetHandle(LoadIconA(nullptr, IDI_ASTERISK));
     EXPECT_FALSE(image.Icon()->Empty());
 }

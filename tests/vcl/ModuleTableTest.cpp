@@ -1,4 +1,4 @@
-#include "vcl/TModuleTable.h"
+#include "vcl/winapi/TModuleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ TEST(ModuleTable, FindsGradientFillInTheImagingLibrary)
         SCOPED_TRACE(name);
         HMODULE module = LoadLibraryA(name);
         ASSERT_NE(module, nullptr);
-        EXPECT_EQ(GetProcAddress(module, "GradientFill"), reinterpret_cast<FARPROC>(&GradientFill));
+        EXPECT_EQ(GetProcAddress(module, "GradientFill"), ExportAddress(&GradientFill));
         // Export names are exact.
         EXPECT_EQ(GetProcAddress(module, "gradientfill"), nullptr);
         EXPECT_EQ(GetProcAddress(module, "AlphaBlend"), nullptr);
@@ -38,7 +38,7 @@ TEST(ModuleTable, EachLoadIsMatchedByOneFree)
 
 TEST(ModuleTable, FreedLibraryGivesNoMoreExports)
 {
-    TModuleTable::AddExport("TESTONLY.DLL", "Probe", reinterpret_cast<FARPROC>(&GradientFill));
+    TModuleTable::AddExport("TESTONLY.DLL", "Probe", ExportAddress(&GradientFill));
     HMODULE module = LoadLibraryA("TestOnly.dll");
     ASSERT_NE(module, nullptr);
     EXPECT_NE(GetProcAddress(module, "Probe"), nullptr);
@@ -52,7 +52,7 @@ TEST(ModuleTable, MissingExportAndUnavailableLibraryCanBeSimulated)
     HMODULE module = LoadLibraryA("MSIMG32.DLL");
     TModuleTable::RemoveExport("MSIMG32.DLL", "GradientFill");
     EXPECT_EQ(GetProcAddress(module, "GradientFill"), nullptr);
-    TModuleTable::AddExport("MSIMG32.DLL", "GradientFill", reinterpret_cast<FARPROC>(&GradientFill));
+    TModuleTable::AddExport("MSIMG32.DLL", "GradientFill", ExportAddress(&GradientFill));
     EXPECT_NE(GetProcAddress(module, "GradientFill"), nullptr);
 
     TModuleTable::SetAvailable("MSIMG32.DLL", false);

@@ -1,8 +1,9 @@
 // Measuring and breaking text as the dialogs lay it out.
 #include "FixedTextMetrics.h"
+#include "vcl/AccelMarks.h"
 #include "vcl/TCanvas.h"
-#include "vcl/TextLines.h"
 #include "vcl/WinApi.h"
+#include "vcl/winapi/TextLines.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST(DrawText, CalcRectGivesTheWidestLineAndAllLines)
         UINT format;
         TRect expected;
     };
+    auto asTRect = [](const RECT& r) { return Rect(r.left, r.top, r.right, r.bottom); };
     const Case cases[] = {
         {"one line", "12345678901234567890", 400, DT_CALCRECT | DT_WORDBREAK, Rect(0, 0, 120, 13)},
         {"wrapped to the width", "aaaa bbbb cccc", 60, DT_CALCRECT | DT_WORDBREAK, Rect(0, 0, 54, 26)},
@@ -89,9 +91,9 @@ TEST(DrawText, CalcRectGivesTheWidestLineAndAllLines)
         {"empty text", "", 400, DT_CALCRECT | DT_WORDBREAK, Rect(0, 0, 0, 0)},
     };
     for (const Case& c : cases) {
-        TRect rect = Rect(0, 0, c.width, 0);
+        RECT rect = {0, 0, c.width, 0};
         const int height = DrawTextA(canvas.Handle(), c.text.c_str(), -1, &rect, c.format);
-        EXPECT_EQ(rect, c.expected) << c.name;
+        EXPECT_EQ(asTRect(rect), c.expected) << c.name;
         EXPECT_EQ(height, c.expected.Bottom) << c.name;
     }
 }
@@ -100,9 +102,9 @@ TEST(DrawText, CountLimitsTheText)
 {
     TFixedTextMetrics metrics;
     TCanvas canvas;
-    TRect rect = Rect(10, 20, 400, 20);
+    RECT rect = {10, 20, 400, 20};
     DrawTextA(canvas.Handle(), "abcdef", 3, &rect, DT_CALCRECT);
-    EXPECT_EQ(rect, Rect(10, 20, 28, 33));
+    EXPECT_EQ(Rect(rect.left, rect.top, rect.right, rect.bottom), Rect(10, 20, 28, 33));
 }
 
 TEST(GetTextExtent, MeasuresInTheCanvasFont)

@@ -2,8 +2,9 @@
 // GetTextExtentPointA do it.
 #include "vcl/qt/DeviceContext.h"
 
-#include "vcl/TextLines.h"
+#include "vcl/AccelMarks.h"
 #include "vcl/TextMetrics.h"
+#include "vcl/winapi/TextLines.h"
 #include "vcl/qt/QtConvert.h"
 
 #include <QFontMetrics>
@@ -36,18 +37,19 @@ int HorizontalAlignment(UINT format)
 }
 
 // Draws the lines one below the other from the rectangle's top, each aligned within its width.
-void DrawLines(HDC dc, const std::vector<std::string_view>& lines, int lineHeight, const TRect& rect, UINT format)
+void DrawLines(HDC dc, const std::vector<std::string_view>& lines, int lineHeight, const RECT& rect, UINT format)
 {
     QPainter& painter = *dc->Painter;
     painter.save();
-    painter.setClipRect(ToQRect(rect));
+    const int width = rect.right - rect.left;
+    painter.setClipRect(QRect(rect.left, rect.top, width, rect.bottom - rect.top));
     painter.setFont(dc->Font);
     painter.setPen(ToQColor(dc->Source ? dc->Source->Color() : clWindowText));
     const int flags = HorizontalAlignment(format) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine |
                       ((format & DT_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
-    int top = rect.Top;
+    int top = rect.top;
     for (std::string_view line : lines) {
-        painter.drawText(QRect(rect.Left, top, rect.Width(), lineHeight), flags, ToQString(line));
+        painter.drawText(QRect(rect.left, top, width, lineHeight), flags, ToQString(line));
         top += lineHeight;
     }
     painter.restore();
@@ -68,7 +70,7 @@ TPoint MeasureText(HDC dc, std::string_view text)
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
-BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size)
+BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, LPSIZE size)
 {
     if (!dc || !size || count < 0)
         return 0;
@@ -77,7 +79,7 @@ BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size)
     return 1;
 }
 
-int DrawTextA(HDC dc, LPCSTR text, int count, TRect* rect, UINT format)
+int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
 {
     if (!dc || !rect)
         return 0;
@@ -88,15 +90,15 @@ int DrawTextA(HDC dc, LPCSTR text, int count, TRect* rect, UINT format)
         const std::string shown = WithoutAccelMarks(run);
         return MeasureText(dc, shown).x;
     };
-    const auto lines = TextLines(TextOf(text, count), (format & DT_WORDBREAK) ? rect->Width() : -1, widthOf);
+    const auto lines = TextLines(TextOf(text, count), (format & DT_WORDBREAK) ? rect->right - rect->left : -1, widthOf);
     const int lineHeight = MeasureText(dc, "").y;
     const int height = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int width = 0;
         for (std::string_view line : lines)
             width = std::max(width, widthOf(line));
-        rect->Right = rect->Left + width;
-        rect->Bottom = rect->Top + height;
+        rect->right = rect->left + width;
+        rect->bottom = rect->top + height;
     } else if (dc->Painter) {
         DrawLines(dc, lines, lineHeight, *rect, format);
     }

@@ -70,7 +70,7 @@ void FillRect(QPainter& painter, TRIVERTEX first, TRIVERTEX last, bool vertical)
 
 } // namespace
 
-BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG meshCount, ULONG mode)
+BOOL GradientFill(HDC dc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh, ULONG meshCount, ULONG mode)
 {
     if (!dc || !dc->Painter || !vertices || !mesh || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V))
         return 0;

@@ -13,15 +13,17 @@ namespace {
 
 constexpr int StandardIconSize = 32;
 
-std::optional<QStyle::StandardPixmap> StandardPixmapOf(int id)
+std::optional<QStyle::StandardPixmap> StandardPixmapOf(LPCSTR id)
 {
-    switch (id) {
-    case IDI_HAND: return QStyle::SP_MessageBoxCritical;
-    case IDI_QUESTION: return QStyle::SP_MessageBoxQuestion;
-    case IDI_EXCLAMATION: return QStyle::SP_MessageBoxWarning;
-    case IDI_ASTERISK: return QStyle::SP_MessageBoxInformation;
-    default: return std::nullopt;
-    }
+    if (id == IDI_HAND)
+        return QStyle::SP_MessageBoxCritical;
+    if (id == IDI_QUESTION)
+        return QStyle::SP_MessageBoxQuestion;
+    if (id == IDI_EXCLAMATION)
+        return QStyle::SP_MessageBoxWarning;
+    if (id == IDI_ASTERISK)
+        return QStyle::SP_MessageBoxInformation;
+    return std::nullopt;
 }
 
 QImage StandardIconPicture(QStyle::StandardPixmap which)
@@ -63,13 +65,12 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR iconName)
         return ProgramIcon(iconName);
     if (instance || !IS_INTRESOURCE(iconName))
         return nullptr;
-    const int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(iconName));
-    const auto which = StandardPixmapOf(id);
+    const auto which = StandardPixmapOf(iconName);
     if (!which)
         return nullptr;
     // Shared for the whole run, as the system's icons are; pictures need no windowing to live.
-    static std::map<int, HICON__> icons;
-    auto [it, added] = icons.try_emplace(id);
+    static std::map<QStyle::StandardPixmap, HICON__> icons;
+    auto [it, added] = icons.try_emplace(*which);
     if (added)
         it->second.Picture = StandardIconPicture(*which);
     return &it->second;

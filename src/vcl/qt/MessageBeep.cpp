@@ -1,6 +1,6 @@
 // Event sounds through libcanberra. Starting a sound may have to reach the sound server first, so
 // each beep is started on a thread of its own and MessageBeep returns at once.
-#include "vcl/WinApi.h"
+#include "vcl/MessageBeepListener.h"
 
 #include <canberra.h>
 #include <mutex>

@@ -1,20 +1,24 @@
 #pragma once
-// The Qt widget behind a control. The control owns its peer; Qt may delete the widget first when
-// the parent widget goes, so the peer only holds a guarded pointer.
+// The peers of the Qt platform: each control is a widget. The control owns its peer; Qt may delete
+// the widget first, when the parent widget goes, so a peer holds a guarded pointer and does
+// nothing without its widget.
 
+#include "vcl/Platform.h"
 #include "vcl/TControl.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
-class TPeer {
+// What every peer of this platform holds: the control's widget, freed with the peer.
+class TWidgetHolder {
 public:
-    explicit TPeer(QWidget* widget) : FWidget(widget) {}
-    ~TPeer() { delete FWidget.data(); }
+    explicit TWidgetHolder(QWidget* widget) : FWidget(widget) {}
+    virtual ~TWidgetHolder() { delete FWidget.data(); }
 
-    TPeer(const TPeer&) = delete;
-    TPeer& operator=(const TPeer&) = delete;
+    TWidgetHolder(const TWidgetHolder&) = delete;
+    TWidgetHolder& operator=(const TWidgetHolder&) = delete;
 
     QWidget* Widget() const { return FWidget.data(); }
 
@@ -22,15 +26,82 @@ private:
     QPointer<QWidget> FWidget;
 };
 
-// Makes the peer of a control around a new widget of the given class.
-template <class TWidget, class... Args>
-std::unique_ptr<TPeer> MakePeer(Args&&... args)
-{
-    return std::make_unique<TPeer>(new TWidget(std::forward<Args>(args)...));
-}
-
 // The widget of a control, or null while it has none (the window system took it down).
 inline QWidget* WidgetOf(const TControl* control)
 {
-    return control && control->Peer() ? control->Peer()->Widget() : nullptr;
+    const auto* holder = control ? dynamic_cast<const TWidgetHolder*>(control->Peer()) : nullptr;
+    return holder ? holder->Widget() : nullptr;
 }
+
+// The parts of TControlPeer that are the same for every widget (Peer.cpp).
+void PlaceWidget(QWidget* widget, TWinControl* parent, const TRect& bounds, bool visible);
+void SetWidgetBounds(QWidget* widget, const TRect& bounds);
+void SetWidgetCursor(QWidget* widget, TCursor cursor);
+void SetWidgetBackground(QWidget* widget, TColor color);
+void SetWidgetFont(QWidget* widget, const TFont& font);
+void SetWidgetTabOrder(const std::vector<TWinControl*>& children);
+
+// Every control's peer over its widget; TInterface is the peer interface of the control's kind.
+template <class TInterface>
+class TWidgetPeer : public TInterface, public TWidgetHolder {
+public:
+    using TWidgetHolder::TWidgetHolder;
+
+    void SetParent(TWinControl* parent, const TRect& bounds, bool visible) override
+    {
+        PlaceWidget(Widget(), parent, bounds, visible);
+    }
+    void SetBounds(const TRect& bounds) override { SetWidgetBounds(Widget(), bounds); }
+    void SetVisible(bool visible) override
+    {
+        if (QWidget* widget = Widget())
+            widget->setVisible(visible);
+    }
+    bool Showing() const override
+    {
+        const QWidget* widget = Widget();
+        return widget && widget->isVisible();
+    }
+    void SetCursor(TCursor cursor) override { SetWidgetCursor(Widget(), cursor); }
+    void SetColor(TColor color) override { SetWidgetBackground(Widget(), color); }
+    void SetFont(const TFont& font) override { SetWidgetFont(Widget(), font); }
+    void Invalidate() override
+    {
+        if (QWidget* widget = Widget())
+            widget->update();
+    }
+    void SendToBack() override
+    {
+        if (QWidget* widget = Widget())
+            widget->lower();
+    }
+    void BringToFront() override
+    {
+        if (QWidget* widget = Widget())
+            widget->raise();
+    }
+};
+
+// A windowed control's peer: its widget can take the keyboard focus.
+template <class TInterface>
+class TWinWidgetPeer : public TWidgetPeer<TInterface> {
+public:
+    using TWidgetPeer<TInterface>::TWidgetPeer;
+
+    bool CanFocus() const override
+    {
+        const QWidget* widget = this->Widget();
+        return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+    }
+    void SetFocus() override
+    {
+        if (QWidget* widget = this->Widget())
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+    bool Focused() const override
+    {
+        const QWidget* widget = this->Widget();
+        return widget && widget->hasFocus();
+    }
+    void SetTabOrder(const std::vector<TWinControl*>& children) override { SetWidgetTabOrder(children); }
+};

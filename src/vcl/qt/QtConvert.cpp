@@ -41,7 +41,7 @@ DWORD GetSysColor(int index)
     return static_cast<DWORD>(FromQColor(c));
 }
 
-BOOL SetSysColors(int count, const int* elements, const DWORD* rgbValues)
+BOOL SetSysColors(int count, const INT* elements, const COLORREF* rgbValues)
 {
     if (count < 0 || (count > 0 && (!elements || !rgbValues)))
         return 0;

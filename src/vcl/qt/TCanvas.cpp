@@ -4,32 +4,40 @@
 #include "vcl/qt/Icon.h"
 #include "vcl/qt/QtConvert.h"
 
-TCanvas::TCanvas() : FFont(std::make_unique<TFont>()), FHandle(std::make_unique<HDC__>())
+// The canvas's device context is the one the Windows calls take.
+struct TCanvas::TDeviceContext : HDC__ {};
+
+TCanvas::TCanvas() : FFont(std::make_unique<TFont>()), FDeviceContext(std::make_unique<TDeviceContext>())
 {
-    FHandle->Font = ToQFont(*FFont);
-    FHandle->Source = FFont.get();
+    FDeviceContext->Font = ToQFont(*FFont);
+    FDeviceContext->Source = FFont.get();
     FFont->OnChange = [this] {
-        FHandle->Font = ToQFont(*FFont);
-        if (FHandle->Painter)
-            FHandle->Painter->setFont(FHandle->Font);
+        FDeviceContext->Font = ToQFont(*FFont);
+        if (FDeviceContext->Painter)
+            FDeviceContext->Painter->setFont(FDeviceContext->Font);
     };
 }
 
 TCanvas::~TCanvas() = default;
 
+HDC TCanvas::Handle() const
+{
+    return FDeviceContext.get();
+}
+
 void TCanvas::FillRect(const TRect& rect)
 {
-    if (FHandle->Painter)
-        FHandle->Painter->fillRect(ToQRect(rect), ToQColor(FBrushColor));
+    if (FDeviceContext->Painter)
+        FDeviceContext->Painter->fillRect(ToQRect(rect), ToQColor(FBrushColor));
 }
 
 void TCanvas::Draw(int x, int y, const TIcon& icon)
 {
-    if (FHandle->Painter && !icon.Empty())
-        FHandle->Painter->drawImage(x, y, icon.Handle()->Picture);
+    if (FDeviceContext->Painter && !icon.Empty())
+        FDeviceContext->Painter->drawImage(x, y, icon.Handle()->Picture);
 }
 
 TPoint TCanvas::TextExtent(std::string_view text) const
 {
-    return MeasureText(FHandle.get(), text);
+    return MeasureText(FDeviceContext.get(), text);
 }

@@ -34,17 +34,6 @@ QWidget* DialogParent()
 
 } // namespace
 
-TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
-
-bool TOpenDialog::Execute()
-{
-    const std::optional<std::string> chosen = Chooser ? Chooser(*this) : AskUser();
-    if (!chosen)
-        return false;
-    FFileName = *chosen;
-    return true;
-}
-
 std::optional<std::string> TOpenDialog::AskUser() const
 {
     // Qt's own dialog on every desktop, so that it matches names whatever their letter case and

@@ -4,11 +4,6 @@
 #include <QScreen>
 
 namespace {
-TScreen TheScreen;
-}
-TScreen* Screen = &TheScreen;
-
-namespace {
 QRect ScreenGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

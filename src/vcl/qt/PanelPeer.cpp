@@ -1,6 +1,4 @@
 #include "vcl/TPanel.h"
-
-#include "vcl/TFormReader.h"
 #include "vcl/qt/Peer.h"
 #include "vcl/qt/QtConvert.h"
 
@@ -42,28 +40,7 @@ private:
 
 } // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, MakePeer<PanelWidget>(this))
+std::unique_ptr<TWinControlPeer> MakePanelPeer(TPanel& panel)
 {
-    SetBounds(0, 0, 185, 41);
-    ColorChanged();
-}
-
-void TPanel::SetCaption(std::string_view value)
-{
-    FCaption = value;
-    Invalidate();
-}
-
-TRect TPanel::AlignRect() const
-{
-    TRect r = ClientRect();
-    return Rect(r.Left + BevelWidth, r.Top + BevelWidth, r.Right - BevelWidth, r.Bottom - BevelWidth);
-}
-
-bool TPanel::ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader)
-{
-    if (name != "Caption")
-        return TWinControl::ReadProperty(name, value, reader);
-    SetCaption(reader.String(value));
-    return true;
+    return std::make_unique<TWinWidgetPeer<TWinControlPeer>>(new PanelWidget(&panel));
 }

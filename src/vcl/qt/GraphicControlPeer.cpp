@@ -1,3 +1,5 @@
+// A graphic control is a widget of its own that lets its parent show through where it paints
+// nothing.
 #include "vcl/TGraphicControl.h"
 
 #include "vcl/TApplication.h"
@@ -49,33 +51,7 @@ private:
 
 } // namespace
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TGraphicControl(AOwner, nullptr) {}
-
-TGraphicControl::TGraphicControl(TComponent* AOwner, std::unique_ptr<TPeer> APeer)
-    : TControl(AOwner, APeer ? std::move(APeer) : MakePeer<GraphicWidget>(this)),
-      FCanvas(std::make_unique<TCanvas>())
+std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl& control)
 {
-    FCanvas->SetFont(Font());
-}
-
-void TGraphicControl::FontChanged()
-{
-    // The canvas draws in the control's font.
-    FCanvas->SetFont(Font());
-}
-
-TGraphicControl::~TGraphicControl() = default;
-
-void TGraphicControl::MouseDown(int, int)
-{
-    FMousePressed = true;
-}
-
-void TGraphicControl::MouseUp(int x, int y)
-{
-    const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
-    const bool click = FMousePressed && inside;
-    FMousePressed = false;
-    if (click)
-        Click();
+    return std::make_unique<TWidgetPeer<TControlPeer>>(new GraphicWidget(&control));
 }

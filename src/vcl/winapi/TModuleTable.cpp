@@ -1,5 +1,5 @@
-// The module table behind LoadLibraryA, GetProcAddress and FreeLibrary; the same on every platform.
-#include "vcl/TModuleTable.h"
+// The module table behind our LoadLibraryA, GetProcAddress and FreeLibrary.
+#include "vcl/winapi/TModuleTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<HINSTANCE__>> BuiltInModules()
     std::vector<std::unique_ptr<HINSTANCE__>> modules;
     auto msimg = std::make_unique<HINSTANCE__>();
     msimg->Name = "MSIMG32.DLL";
-    msimg->Exports.emplace("GradientFill", reinterpret_cast<FARPROC>(&GradientFill));
+    msimg->Exports.emplace("GradientFill", ExportAddress(&GradientFill));
     modules.push_back(std::move(msimg));
     return modules;
 }
@@ -93,7 +93,7 @@ int TModuleTable::LoadCount(std::string_view module)
     return found ? found->LoadCount : 0;
 }
 
-HMODULE LoadLibraryA(const char* fileName)
+HMODULE LoadLibraryA(LPCSTR fileName)
 {
     HINSTANCE__* module = fileName ? FindModule(fileName) : nullptr;
     if (!module || !module->Available)
@@ -102,7 +102,7 @@ HMODULE LoadLibraryA(const char* fileName)
     return module;
 }
 
-FARPROC GetProcAddress(HMODULE module, const char* procName)
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName)
 {
     if (!procName || !IsLoaded(module))
         return nullptr;

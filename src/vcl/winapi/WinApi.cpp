@@ -1,3 +1,4 @@
+// The Windows calls that need no window system.
 #include "vcl/WinApi.h"
 
 #include <cstdint>
@@ -24,12 +25,10 @@ int MulDiv(int number, int numerator, int denominator)
     return static_cast<int>(quotient);
 }
 
-void SetRect(TRect* rect, int left, int top, int right, int bottom)
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom)
 {
+    if (!rect)
+        return 0;
     *rect = {left, top, right, bottom};
-}
-
-TColor ColorToRGB(TColor color)
-{
-    return IsSystemColor(color) ? static_cast<TColor>(GetSysColor(color & 0xFF)) : color;
+    return 1;
 }

@@ -1,6 +1,4 @@
-#include "vcl/TextLines.h"
-
-#include <cctype>
+#include "vcl/winapi/TextLines.h"
 
 namespace {
 
@@ -52,29 +50,4 @@ std::vector<std::string_view> TextLines(std::string_view text, int wrapWidth, co
         const bool crLf = text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
         text.remove_prefix(lineEnd + (crLf ? 2 : 1));
     }
-}
-
-char AccelChar(std::string_view text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
-}
-
-std::string WithoutAccelMarks(std::string_view text)
-{
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&')
-            shown += text[i];
-        else if (i + 1 < text.size() && text[i + 1] == '&')
-            shown += text[++i];
-    }
-    return shown;
 }

@@ -1,7 +1,6 @@
 #include "vcl/TMemo.h"
 
 #include "vcl/TApplication.h"
-#include "vcl/TFormReader.h"
 #include "vcl/qt/Peer.h"
 #include "vcl/qt/QtConvert.h"
 
@@ -237,9 +236,8 @@ public:
         FView->OnEdit = [this](QEvent& trigger) { BeginEditing(trigger); };
     }
 
-    // The memo is whole: its lines can be shown.
-    void Attach() { FView->SetLines(FMemo->Lines()); }
-
+    // The memo's list changed (first once the memo is whole): the view shows it anew, in place
+    // of any editor.
     void ListChanged()
     {
         if (FEditor) {
@@ -251,7 +249,7 @@ public:
             if (hadFocus)
                 FView->setFocus();
         }
-        FView->ListChanged();
+        FView->SetLines(FMemo->Lines());
     }
 
     void SetScrollBars(TScrollStyle style)
@@ -326,52 +324,41 @@ private:
     QPlainTextEdit* FEditor = nullptr;
 };
 
-MemoWidget* MemoWidgetOf(const TMemo* memo)
-{
-    return static_cast<MemoWidget*>(WidgetOf(memo));
-}
+// The memo's peer over its MemoWidget.
+class TMemoWidgetPeer : public TWinWidgetPeer<TMemoPeer> {
+public:
+    explicit TMemoWidgetPeer(const TMemo* memo) : TWinWidgetPeer(new MemoWidget(memo)) {}
+
+    void LinesChanged() override
+    {
+        if (MemoWidget* widget = Memo())
+            widget->ListChanged();
+    }
+
+    void SetScrollBars(TScrollStyle scrollBars) override
+    {
+        if (MemoWidget* widget = Memo())
+            widget->SetScrollBars(scrollBars);
+    }
+
+    // The box's colour is that of its text area.
+    void SetColor(TColor color) override
+    {
+        QWidget* widget = Widget();
+        if (!widget)
+            return;
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Base, ToQColor(color));
+        widget->setPalette(palette);
+    }
+
+private:
+    MemoWidget* Memo() const { return static_cast<MemoWidget*>(Widget()); }
+};
 
 } // namespace
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, MakePeer<MemoWidget>(this))
+std::unique_ptr<TMemoPeer> MakeMemoPeer(TMemo& memo)
 {
-    MemoWidgetOf(this)->Attach();
-    FLines.OnChange = [this] {
-        if (MemoWidget* widget = MemoWidgetOf(this))
-            widget->ListChanged();
-    };
-    SetBounds(0, 0, 185, 89);
-    SetColor(clWindow);
-}
-
-TMemo::~TMemo()
-{
-    // The view reads the list: it goes first.
-    delete WidgetOf(this);
-}
-
-void TMemo::SetScrollBars(TScrollStyle value)
-{
-    FScrollBars = value;
-    if (MemoWidget* widget = MemoWidgetOf(this))
-        widget->SetScrollBars(value);
-}
-
-void TMemo::ColorChanged()
-{
-    QWidget* widget = WidgetOf(this);
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    widget->setPalette(palette);
-}
-
-bool TMemo::ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader)
-{
-    if (name != "ScrollBars")
-        return TWinControl::ReadProperty(name, value, reader);
-    SetScrollBars(reader.Enumeration<TScrollStyle>(
-        value, {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
-    return true;
+    return std::make_unique<TMemoWidgetPeer>(&memo);
 }

@@ -1,11 +1,19 @@
 #pragma once
-// The system libraries that LoadLibraryA finds, with their exports. The program's table holds
+// The system libraries that our LoadLibraryA finds, with their exports. The program's table holds
 // "MSIMG32.DLL" exporting GradientFill. Changing the table shows how a program copes with a system
 // that lacks a library or an export; code that looked something up before keeps what it got.
 
 #include "vcl/WinApi.h"
 
 #include <string_view>
+
+// A function as GetProcAddress gives it. The cast goes through void (*)(), which stands for any
+// function type, so that no warning takes it for a mistake.
+template <class TFunction>
+FARPROC ExportAddress(TFunction* function)
+{
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
+}
 
 class TModuleTable {
 public:

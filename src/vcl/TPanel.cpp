@@ -1,0 +1,30 @@
+#include "vcl/TPanel.h"
+
+#include "vcl/Platform.h"
+#include "vcl/TFormReader.h"
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, MakePanelPeer(*this))
+{
+    SetBounds(0, 0, 185, 41);
+    ColorChanged();
+}
+
+void TPanel::SetCaption(std::string_view value)
+{
+    FCaption = value;
+    Invalidate();
+}
+
+TRect TPanel::AlignRect() const
+{
+    TRect r = ClientRect();
+    return Rect(r.Left + BevelWidth, r.Top + BevelWidth, r.Right - BevelWidth, r.Bottom - BevelWidth);
+}
+
+bool TPanel::ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader)
+{
+    if (name != "Caption")
+        return TWinControl::ReadProperty(name, value, reader);
+    SetCaption(reader.String(value));
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "vcl/TScreen.h"
+
+namespace {
+TScreen TheScreen;
+}
+TScreen* Screen = &TheScreen;

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Checks the Debian package that `make package` builds. The first step makes the package afresh
+# from the build folder, as `make package` does, and unpacks it; each further step checks one
+# side of what it made.
+#
+# Usage: check-package.sh build BUILD_FOLDER WORK_FOLDER VERSION
+#        check-package.sh contents WORK_FOLDER EXPECTED_CONTENTS
+#        check-package.sh control WORK_FOLDER
+#        check-package.sh desktop-entry WORK_FOLDER
+#        check-package.sh metainfo WORK_FOLDER
+#        check-package.sh lintian WORK_FOLDER
+set -euo pipefail
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# The one package that the build step left in WORK_FOLDER.
+package_in() {
+    local debs=("$1"/cpack/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $1/cpack: ${debs[*]}"
+    echo "${debs[0]}"
+}
+
+build() {
+    local build=$1 work=$2 version=$3
+    rm -rf "$work"
+    mkdir -p "$work"
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
+    local deb expected
+    deb=$(package_in "$work")
+    expected="morvo54-converter_${version}_$(dpkg --print-architecture).deb"
+    [ "$(basename "$deb")" = "$expected" ] || fail "the package is $(basename "$deb"), not $expected"
+    dpkg-deb -x "$deb" "$work/tree"
+    echo "Made $deb"
+}
+
+# Every file and folder with its mode and owner, so that a missing manual page, a stray file
+# from the build or a file only root may read all show.
+contents() {
+    local work=$1 expected=$2
+    dpkg-deb -c "$(package_in "$work")" | awk '{ $3 = $4 = $5 = ""; print }' | tr -s ' ' >"$work/contents.txt"
+    diff -u "$expected" "$work/contents.txt" || fail "the package's contents differ from $expected"
+}
+
+# The package's version is the programs' own, and it depends on the libraries they link to, as
+# dpkg-shlibdeps found them; without them the window would not start on a fresh machine.
+control() {
+    local work=$1 deb version depends library
+    deb=$(package_in "$work")
+    version=$(dpkg-deb -f "$deb" Version)
+    [ "$("$work/tree/usr/bin/morvo54-cli" --version)" = "morvo54-cli $version" ] ||
+        fail "the package's version $version is not that of morvo54-cli"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for library in libc6 libstdc++6 libqt6widgets6 libcanberra0; do
+        [[ ", $depends," == *", $library "* ]] || fail "the package does not depend on $library: $depends"
+    done
+    echo "Depends: $depends"
+}
+
+# The menu entry as installed: valid, starting a program of the package with one file (so that
+# file managers offer it under "Open with"), and naming an icon that the package holds.
+desktop-entry() {
+    local work=$1 entry key
+    entry="$work/tree/usr/share/applications/morvo54-converter.desktop"
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+    key() { sed -n "s/^$1=//p" "$entry"; }
+    read -r program argument <<<"$(key Exec)"
+    [ -x "$work/tree/usr/bin/$program" ] || fail "the entry starts $program, which the package lacks"
+    [ "$argument" = "%f" ] || fail "the entry does not hand one file to the program: Exec=$(key Exec)"
+    [ -n "$(key MimeType)" ] || fail "the entry names no file types to open"
+    for icon in 32x32/apps/"$(key Icon)".png scalable/apps/"$(key Icon)".svg; do
+        [ -f "$work/tree/usr/share/icons/hicolor/$icon" ] || fail "the entry's icon $icon is missing"
+    done
+    file "$work/tree/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" | grep -q 'PNG image data, 32 x 32' ||
+        fail "the 32 x 32 icon is not a 32 x 32 PNG picture"
+}
+
+# The software-centre entry, validated with the menu entry it names. Its id is the menu entry's
+# name, morvo54-converter, which desktops already know; AppStream would rather have a reversed
+# domain name, which needs a domain the project does not have, so that advice is shown as a note.
+metainfo() {
+    local work=$1
+    appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$work/tree" ||
+        fail "appstreamcli rejects the software-centre entry"
+}
+
+lintian-check() {
+    local work=$1
+    lintian --fail-on error,warning "$(package_in "$work")" || fail "lintian finds errors or warnings"
+}
+
+step=$1
+shift
+case $step in
+    build | contents | control | desktop-entry | metainfo) "$step" "$@" ;;
+    lintian) lintian-check "$@" ;;
+    *) fail "unknown step $step" ;;
+esac
