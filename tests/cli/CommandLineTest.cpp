@@ -9,18 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <thread>
 #include <vector>
 
-#ifndef _WIN32
-#include <chrono>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #endif
 
@@ -292,10 +294,90 @@ TEST(CommandLine, EveryFileIsOneReportLine)
 #endif
 }
 
-#ifndef _WIN32
-// ---- POSIX: signals and a full disk ------------------------------------------------------------
+// ---- Interrupted runs ----------------------------------------------------------------------
 
-TEST(CommandLine, TerminatedDuringALargeConversionLeavesNoHiddenFile)
+namespace {
+
+// The tool converting one file in the background, until a user or the system interrupts it: on
+// Linux with SIGTERM, as a system shutting down does; on Windows with Ctrl+C in its console window.
+class TBackgroundCli {
+public:
+    explicit TBackgroundCli(const Text& file)
+    {
+#ifdef _WIN32
+        // A console of its own, which the test can then send Ctrl+C to without being in it.
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        Text commandLine = "\"" MORVO_CLI "\" \"" + file + "\"";
+        FStarted = CreateProcessA(MORVO_CLI, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                                  nullptr, &startup, &FProcess);
+#else
+        FProcess = fork();
+        if (FProcess == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            execl(MORVO_CLI, MORVO_CLI, file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        FStarted = FProcess > 0;
+#endif
+    }
+
+    [[nodiscard]] bool Started() const { return FStarted; }
+
+    [[nodiscard]] bool Ended()
+    {
+#ifdef _WIN32
+        return WaitForSingleObject(FProcess.hProcess, 0) == WAIT_OBJECT_0;
+#else
+        return FEnded = FEnded || waitpid(FProcess, &FStatus, WNOHANG) == FProcess;
+#endif
+    }
+
+    // Interrupts the tool and waits for it to end. Gives whether it ended as the interruption
+    // ends a program.
+    bool Interrupt()
+    {
+#ifdef _WIN32
+        // The test ignores Ctrl+C itself while it shares the tool's console for the keystroke.
+        SetConsoleCtrlHandler(nullptr, TRUE);
+        FreeConsole();
+        const bool sent = AttachConsole(FProcess.dwProcessId) && GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+        FreeConsole();
+        const bool ended = WaitForSingleObject(FProcess.hProcess, 60'000) == WAIT_OBJECT_0;
+        SetConsoleCtrlHandler(nullptr, FALSE);
+        // Windows ends the program with STATUS_CONTROL_C_EXIT, and Wine with 0: the files tell.
+        return sent && ended;
+#else
+        kill(FProcess, SIGTERM);
+        waitpid(FProcess, &FStatus, 0);
+        return WIFSIGNALED(FStatus) && WTERMSIG(FStatus) == SIGTERM;
+#endif
+    }
+
+#ifdef _WIN32
+    ~TBackgroundCli()
+    {
+        if (FStarted) {
+            TerminateProcess(FProcess.hProcess, 1);
+            CloseHandle(FProcess.hThread);
+            CloseHandle(FProcess.hProcess);
+        }
+    }
+
+private:
+    PROCESS_INFORMATION FProcess{};
+#else
+private:
+    pid_t FProcess = -1;
+    int FStatus = 0;
+    bool FEnded = false;
+#endif
+    bool FStarted = false;
+};
+
+} // namespace
+
+TEST(CommandLine, InterruptedDuringALargeConversionLeavesNoHiddenFile)
 {
     // Entries megabytes long make a new file that takes a while to write and flush.
     Text oldFile = "[MorvoConfigs]\r\n\r\n[Morvo53.MPlayerList]\r\n";
@@ -305,28 +387,21 @@ TEST(CommandLine, TerminatedDuringALargeConversionLeavesNoHiddenFile)
     folder.Write("Morvo53/Morvo53.ini", oldFile);
     folder.Write("Morvo53/Morvo54.ini", "the earlier Morvo54.ini");
 
-    const pid_t tool = fork();
-    if (tool == 0) {
-        std::signal(SIGTERM, SIG_DFL);
-        execl(MORVO_CLI, MORVO_CLI, (folder / "Morvo53/Morvo53.ini").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Waits for the hidden file, then ends the tool as a system shutting down would.
+    TBackgroundCli tool(folder / "Morvo53/Morvo53.ini");
+    ASSERT_TRUE(tool.Started());
+    // Waits for the hidden file, then interrupts the tool.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    bool ended = false;
-    while (!ended && HiddenFiles(folder / "Morvo53") == 0 && std::chrono::steady_clock::now() < giveUp) {
+    while (!tool.Ended() && HiddenFiles(folder / "Morvo53") == 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        ended = waitpid(tool, &status, WNOHANG) == tool;
-    }
-    ASSERT_FALSE(ended) << "the tool ended before its hidden file was seen";
-    kill(tool, SIGTERM);
-    waitpid(tool, &status, 0);
+    ASSERT_FALSE(tool.Ended()) << "the tool ended before its hidden file was seen";
+    EXPECT_TRUE(tool.Interrupt());
 
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
     EXPECT_EQ(HiddenFiles(folder / "Morvo53"), 0);
-    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini"), "the earlier Morvo54.ini");
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini").substr(0, 64), "the earlier Morvo54.ini");
 }
+
+#ifndef _WIN32
+// ---- Linux: a full disk ----------------------------------------------------------------------
 
 TEST(CommandLine, AReportThatCannotBeWrittenFailsTheRun)
 {

@@ -280,6 +280,7 @@ TEST(Conversion, BuildWithoutSaveWritesNothing)
     EXPECT_EQ(ReadFileBytes(folder / "Morvo54.ini"), ReadFileBytes(folder / "again/Morvo54.ini"));
 }
 
+#ifndef _WIN32 // Windows files keep their access lists instead: see SaveWin32Test.
 TEST(Conversion, TheNewFileIsAsPrivateAsTheOldOne)
 {
     const TTempFolder folder;
@@ -295,6 +296,7 @@ TEST(Conversion, TheNewFileIsAsPrivateAsTheOldOne)
     ASSERT_EQ(state.Run(oldFile).Outcome, TConversionOutcome::Saved);
     EXPECT_EQ(std::filesystem::status(folder / "Morvo54.ini").permissions(), std::filesystem::perms(0640));
 }
+#endif
 
 TEST(Conversion, AFileWithinCapacityConvertsWhateverTheSizeOfItsNewFile)
 {
