@@ -39,6 +39,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DMORVO_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	scripts/bench $(BENCH_BUILD)
+	$(MAKE) bench-windows
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVO_FUZZ=ON -DMORVO_GUI=OFF
@@ -55,7 +56,7 @@ WINDOWS_BUILD ?= build-windows
 # The window programs join once the platform layer has its Win32 implementation: then ON.
 WINDOWS_GUI   ?= OFF
 
-.PHONY: windows windows-test
+.PHONY: windows windows-test bench-windows
 
 windows:
 	@scripts/install-deps windows
@@ -66,3 +67,7 @@ windows:
 
 windows-test: windows
 	scripts/wine-tests $(WINDOWS_BUILD) -j $(JOBS)
+
+# The durable save on Windows against a plain move, under Wine.
+bench-windows: windows
+	scripts/wine-run $(WINDOWS_BUILD)/wine-prefix $(WINDOWS_BUILD)/bench/windows/bench_windows_save.exe
