@@ -39,7 +39,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DMORVO_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	scripts/bench $(BENCH_BUILD)
-	$(MAKE) windows-bench
+	$(MAKE) bench-windows
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVO_FUZZ=ON -DMORVO_GUI=OFF
@@ -56,23 +56,19 @@ WINDOWS_BUILD ?= build-windows
 # The window programs and their tests; OFF builds the command-line tool and its tests alone.
 WINDOWS_GUI   ?= ON
 
-.PHONY: windows windows-test windows-bench
-WINDOWS_CMAKE = cmake -S . -B $(WINDOWS_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
-                -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMORVO_GUI=$(WINDOWS_GUI)
+.PHONY: windows windows-test bench-windows
 
 windows:
 	@scripts/install-deps windows
-	$(WINDOWS_CMAKE) -DMORVO_BENCH=OFF
+	cmake -S . -B $(WINDOWS_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMORVO_GUI=$(WINDOWS_GUI)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cmake --build $(WINDOWS_BUILD) --target windows-zip
 
 windows-test: windows
 	scripts/wine-tests $(WINDOWS_BUILD) -j $(JOBS)
 
-# The Windows programs' sizes, start-up and Convert, under Wine (in the same build folder, with
-# the benchmark programs added).
-windows-bench:
-	@scripts/install-deps windows
-	$(WINDOWS_CMAKE) -DMORVO_BENCH=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+# Under Wine: the durable save against a plain move, the programs' sizes, the converter's start-up
+# and Convert through the window.
+bench-windows: windows
 	scripts/bench-windows $(WINDOWS_BUILD)

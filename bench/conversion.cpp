@@ -1,12 +1,17 @@
 // The conversion in-process: a realistic 3000-line old file end to end, and the trigger entry
-// rewrite alone.
+// rewrite alone; and the save of a new file against a plain write and rename, which shows what
+// flushing the file and its folder to the disk costs.
 
 #include "converter/Conversion.h"
 
+#include "RealisticOldFile.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -14,29 +19,6 @@ namespace {
 
 const Text TriggerEntry =
     "Trigger=(Text=\"nice shot\",SoundFilename=MorvoSounds.NiceShot,Volume=2,Delay=1,Random=0,Team=0)";
-
-// A file with every section the conversion reads, 3000 lines in all (the most it looks at).
-Text RealisticOldFile()
-{
-    Text file = "[MorvoConfigs]\r\nMorvoPass=fridaynight\r\nbMorvo=True\r\nSoundDelay=4\r\nDedicated=False\r\n\r\n";
-    int lines = 6;
-    const auto section = [&](const char* header, int entries, const auto& entry) {
-        file += header;
-        file += "\r\n";
-        for (int index = 0; index < entries; ++index)
-            file += entry(index) + "\r\n";
-        file += "\r\n";
-        lines += entries + 2;
-    };
-    section("[Morvo53.MPlayerList]", 200, [](int i) { return "Player=(Name=\"Player" + std::to_string(i) + "\",Level=1)"; });
-    section("[Morvo53.MPlayerBan]", 100, [](int i) { return "Ban=(Name=\"Banned" + std::to_string(i) + "\",IP=\"10.0.0.1\")"; });
-    section("[Morvo53.MorvoFilter]", 100, [](int i) { return "Filter=(Word=\"word" + std::to_string(i) + "\",Replace=\"***\")"; });
-    section("[Morvo53.MTriggers]", 3000 - lines - 2, [](int i) {
-        return "Trigger=(Text=\"line " + std::to_string(i) + "\",SoundFilename=MorvoSounds.S" + std::to_string(i % 97)
-               + ",Volume=2,Delay=0,Random=1,Team=0)";
-    });
-    return file;
-}
 
 // A folder of its own holding the old file as Morvo53.ini, removed afterwards.
 class TBenchFolder {
@@ -88,6 +70,60 @@ void BM_Conversion(benchmark::State& state, TStep step)
 }
 BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildConversion)->Unit(benchmark::kMicrosecond);
+
+// ---- The save ----------------------------------------------------------------------------------
+
+// How the new file was saved before it was made durable: the same bytes to a hidden file beside
+// it, renamed over it; nothing flushed to the disk, no permissions or owner carried over.
+void SaveWithoutFlushing(const TLineList& lines, const Text& path)
+{
+    const Text hidden = path + ".plain.tmp";
+    std::FILE* file = std::fopen(hidden.c_str(), "wb");
+    if (!file || !lines.SaveToStream(file) || std::fclose(file) != 0 || std::rename(hidden.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("plain save failed");
+}
+
+void SaveDurably(const TLineList& lines, const Text& path)
+{
+    lines.SaveToFile(path);
+}
+
+// The new file of the realistic 3000-line old file, or, with entryCount, of an old file of that
+// many 4 MiB entries (16 make the 64 MiB file of bench/cli.sh's long-entry case).
+TLineList NewFileLines(const TBenchFolder& folder, int entryCount)
+{
+    TLineList input, output;
+    Text sourceDir, dedicatedField;
+    if (entryCount == 0) {
+        (void)BuildConversion(folder.OldFilePath(), input, output, sourceDir, dedicatedField);
+        return output;
+    }
+    output.Add("[Morvo54.MorvoPlayerList]");
+    for (int entry = 0; entry < entryCount; ++entry)
+        output.Add("Player=(Name=\"" + Text(4 * 1024 * 1024, static_cast<char>('a' + entry % 26)) + "\")");
+    return output;
+}
+
+// Saves the same new file over and over, in wall-clock time: waiting for the disk is the cost.
+template <class TSave>
+void BM_Save(benchmark::State& state, TSave save, int entryCount)
+{
+    const TBenchFolder folder(RealisticOldFile());
+    const TLineList lines = NewFileLines(folder, entryCount);
+    const Text path = std::filesystem::path(folder.OldFilePath()).replace_filename("Morvo54.ini").string();
+    std::size_t bytes = 0;
+    for (std::size_t index = 0; index < lines.Count(); ++index)
+        bytes += lines.Strings(index).size() + 2;
+    for (auto _ : state)
+        save(lines, path);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+}
+BENCHMARK_CAPTURE(BM_Save, NewFileOf3000Lines/PlainWriteAndRename, &SaveWithoutFlushing, 0)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, NewFileOf3000Lines/Durable, &SaveDurably, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, NewFileOf64MiB/PlainWriteAndRename, &SaveWithoutFlushing, 16)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, NewFileOf64MiB/Durable, &SaveDurably, 16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,10 +1,12 @@
-// Any old file converts: the run saves, the new file is exactly the output lines each followed by
-// CR LF, it has at least the 28 lines of a file without sections and ends with a separator.
+// Any file either converts or is rejected, and nothing in between. A saved run leaves the new
+// file as exactly the output lines each followed by CR LF, at least the 28 lines of a file without
+// list entries, ending with a separator; a rejected run writes nothing and changes nothing.
 
 #include "FuzzFolder.h"
 #include "converter/Conversion.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -14,9 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TLineList input, output;
     Text sourceDir, dedicatedField;
 
+    std::filesystem::remove(folder / "Morvo54.ini");
     const auto result = RunConversion(folder.Write("Morvo53.ini", bytes), input, output, sourceDir, dedicatedField);
 
-    FUZZ_CHECK(result.Outcome == TConversionOutcome::Saved);
+    if (result.Outcome == TConversionOutcome::Rejected) {
+        FUZZ_CHECK(!std::filesystem::exists(folder / "Morvo54.ini"));
+        FUZZ_CHECK(input.Count() == 0 && output.Count() == 0 && sourceDir.empty() && dedicatedField.empty());
+        return 0;
+    }
     FUZZ_CHECK(output.Count() >= 28);
     Text expected;
     for (std::size_t index = 0; index < output.Count(); ++index)

@@ -1,8 +1,10 @@
 // A file loads into the lines that a plain reading of its line breaks gives, and saving and
-// loading again keeps them; a line limit keeps the first lines.
+// loading again keeps them; a line limit keeps the first lines; the reader's skip to lines that
+// start with "[" gives exactly those of the lines.
 
 #include "FuzzFolder.h"
 #include "core/LineList.h"
+#include "core/LineReader.h"
 
 #include <cstdio>
 #include <vector>
@@ -58,6 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TLineList again;
     again.LoadFromFile(folder / "out.ini");
     FUZZ_CHECK(LinesOf(again) == expected);
+
+    std::vector<Text> headerLike;
+    for (const Text& line : expected) {
+        const auto text = line.find_first_not_of(" \t");
+        if (text != Text::npos && line[text] == '[')
+            headerLike.push_back(line);
+    }
+    TLineReader reader(folder / "in.ini", TLineList::DefaultCapacity);
+    std::vector<Text> skippedTo;
+    while (const auto line = reader.NextStartingWith('['))
+        skippedTo.emplace_back(*line);
+    FUZZ_CHECK(skippedTo == headerLike);
 
     const std::size_t limit = size % 5;
     TLineList limited;

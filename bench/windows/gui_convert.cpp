@@ -101,8 +101,7 @@ double ConvertThroughTheWindow(const std::string& path)
 // The command-line tool as a user runs it: a process of its own, started and waited for.
 double CommandLineTool(const std::string& path)
 {
-    const std::string cli =
-        (std::filesystem::path(Application->ExeName()).parent_path().parent_path() / "morvo54-cli.exe").string();
+    const std::string cli = MORVO_CLI;
     // Its report line goes nowhere, as on Linux.
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);

@@ -11,7 +11,7 @@ set -euo pipefail
 
 build=$(realpath "$1")
 converter="$build/morvo54-converter.exe"
-minimal="$build/bench/minimal-win32-window.exe"
+minimal="$build/bench/windows/minimal-win32-window.exe"
 runs=11
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -30,6 +30,7 @@ constexpr std::string_view Usage =
     "  --stdout   write the new file to standard output instead of saving it (one FILE only)\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --         end of the options: every later argument is a FILE, even one starting with \"-\"\n"
     "\n"
     "Exit status: 0 when every FILE was saved, 1 when some FILE was rejected and none failed,\n"
     "2 when some FILE could not be read or saved, or the command line was wrong.\n";
@@ -50,15 +51,65 @@ int UsageError(std::string_view problem)
     return static_cast<int>(TFileOutcome::Failed);
 }
 
+bool IsControlCharacter(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+}
+
+// A control character as the shell writes it inside $'...'.
+Text Escaped(char byte)
+{
+    switch (byte) {
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: {
+        const auto code = static_cast<unsigned char>(byte);
+        return {'\\', static_cast<char>('0' + code / 64), static_cast<char>('0' + code / 8 % 8),
+                static_cast<char>('0' + code % 8)};
+    }
+    }
+}
+
+// The text as it is printed in a report: unchanged, or, when it is empty or holds control
+// characters (a line break in a file name would split the report line), quoted as `ls` quotes
+// such a name: 'new'$'\n''line.ini'. A file is then always one report line.
+Text Printable(std::string_view text)
+{
+    if (!text.empty() && std::none_of(text.begin(), text.end(), IsControlCharacter))
+        return Text(text);
+    Text quoted = "'";
+    bool inEscapes = false;
+    for (const char byte : text) {
+        if (IsControlCharacter(byte) != inEscapes) {
+            quoted += inEscapes ? "''" : "'$'";
+            inEscapes = !inEscapes;
+        }
+        if (inEscapes)
+            quoted += Escaped(byte);
+        else if (byte == '\'')
+            quoted += "'\\''";
+        else
+            quoted += byte;
+    }
+    return quoted + "'";
+}
+
 void Report(std::ostream& stream, const Text& file, std::string_view message)
 {
-    stream << file << ": " << message << std::endl;
+    stream << Printable(file) << ": " << message << std::endl;
 }
 
 // The file-open dialog of the window always gives a full path, and the acceptance test looks at
-// the folders too, so a name given here is made absolute first.
+// the folders too, so a name given here is made absolute first. An empty name names no file.
 Text FullPath(const Text& file)
 {
+    if (file.empty())
+        return file;
 #ifdef _WIN32
     // The C runtime's own: it keeps a network path (\\server\share\...) and the bytes of the
     // system's code page, in which the name came; std::filesystem turns the first into a path on
@@ -109,19 +160,31 @@ TFileOutcome ConvertFile(const Text& file, TDestination destination)
     try {
         return destination == TDestination::StandardOutput ? ConvertToStandardOutput(file)
                                                            : ConvertBeside(file);
+    } catch (const EFileError& error) {
+        Report(std::cerr, file, error.MessageNaming(Printable(error.Path())));
     } catch (const Exception& error) {
-        Report(std::cerr, file, error.Message());
+        Report(std::cerr, file, Printable(error.Message()));
     } catch (const std::bad_alloc&) {
         Report(std::cerr, file, "Out of memory");
     } catch (const std::exception& error) {
-        Report(std::cerr, file, error.what());
+        Report(std::cerr, file, Printable(error.what()));
     }
     return TFileOutcome::Failed;
 }
 
-} // namespace
+// The reports are what the tool answers: a report that could not be written (a full disk, a
+// closed pipe) fails the run, however the files went.
+int AfterWritingReports(int status)
+{
+    std::cout.flush();
+    const bool outputWritten = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!outputWritten)
+        std::cerr << "morvo54-cli: Cannot write to standard output" << std::endl;
+    const bool errorsWritten = std::cerr.good() && std::fflush(stderr) == 0 && !std::ferror(stderr);
+    return outputWritten && errorsWritten ? status : static_cast<int>(TFileOutcome::Failed);
+}
 
-int main(int argc, char* argv[])
+int ConvertCommandLine(int argc, char* argv[])
 {
     TCommandLine commandLine;
     bool optionsEnded = false;
@@ -140,7 +203,7 @@ int main(int argc, char* argv[])
             std::cout << "morvo54-cli " << MORVO_VERSION << "\n";
             return 0;
         } else
-            return UsageError("unknown option " + Text(argument));
+            return UsageError("unknown option " + Printable(argument));
     }
     if (commandLine.Files.empty())
         return UsageError("no FILE given");
@@ -151,4 +214,11 @@ int main(int argc, char* argv[])
     for (const Text& file : commandLine.Files)
         worst = std::max(worst, ConvertFile(file, commandLine.Destination));
     return static_cast<int>(worst);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return AfterWritingReports(ConvertCommandLine(argc, argv));
 }

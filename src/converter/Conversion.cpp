@@ -2,8 +2,11 @@
 
 #include "core/Path.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -91,7 +94,7 @@ void AppendListSection(const TListSection& section, const TLineList& input, TLin
             if (EndsSection(entry))
                 break;
             if (section.Copy == TEntryCopy::TriggerRewrite)
-                output.Add(ConvertTriggerLine(Text(entry), DedicatedField));
+                output.AddJoined(TriggerLinePieces(entry, DedicatedField));
             else
                 output.Add(entry);
         }
@@ -109,6 +112,40 @@ constexpr TTextPos Length(std::string_view text)
     return static_cast<TTextPos>(text.size());
 }
 
+// ---- Acceptance by content -------------------------------------------------------------------
+
+constexpr std::string_view NewSettingsSection = "Morvo54.MorvoConfigs";
+
+// Whether the file at path is an old-layout file: it holds the old settings section, as the
+// settings reader finds sections, or an old list header, as the list scan finds them in the
+// first lines; and it does not hold the new settings header. A file in the new layout (such as a
+// Morvo54.ini) or no Morvo file at all would be replaced by defaults and empty lists.
+// Loads the first lines into head on the way, unless the new header has rejected the file.
+bool IsOldLayoutFile(const Text& path, const TProfileReader& settings, TLineList& head)
+{
+    // One pass over the file answers both settings questions, before the head takes its memory.
+    settings.ReadSections({OldSettingsSection, NewSettingsSection});
+    if (settings.HasSection(NewSettingsSection))
+        return false;
+    head.LoadFromFile(path, LineWindow);
+    const auto holdsOldHeader = [&](const TListSection& section) {
+        return FindOldHeader(head, section.OldHeaderSuffix).has_value();
+    };
+    return settings.HasSection(OldSettingsSection)
+           || std::any_of(std::begin(ListSections), std::end(ListSections), holdsOldHeader);
+}
+
+// The new file's lines are the old file's entries, the trigger entries with a few fields more,
+// and the settings. Room for them all at once spares the copies of the lines held that a growing
+// list makes, which for long entries would take more memory than the entries themselves. The
+// capacity is that of any new file, so an old file within the input's capacity always converts.
+void MakeRoomForListSections(const TLineList& input, TLineList& output, const Text& DedicatedField)
+{
+    constexpr std::size_t FieldNamesAdded = std::string_view("Filename=HideInMenu=)").size();
+    output.SetCapacity(TLineList::MaxCapacity);
+    output.Reserve(output.TextSize() + input.TextSize() + input.Count() * (DedicatedField.size() + FieldNamesAdded));
+}
+
 } // namespace
 
 bool IsMorvoPath(const Text& chosenPath)
@@ -121,35 +158,45 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 {
     if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField))
         return {TConversionOutcome::Rejected, RejectedMessage};
-    SaveConversion(output, SourceDir);
+    SaveConversion(output, SourceDir, chosenPath);
     return {TConversionOutcome::Saved, SavedMessage};
 }
 
 bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                      Text& SourceDir, Text& DedicatedField)
 {
-    // A path that names no file (a typed name, a folder) fails the test like a foreign file.
+    // A path that names no regular file (a typed name, a folder, a FIFO) fails the test like a
+    // foreign file.
     const Text chosen = FileExists(chosenPath) ? chosenPath : Text();
     if (!IsMorvoPath(chosen))
         return false;
 
-    SourceDir = ExtractFilePath(chosen);
-    const Text fileName = ExtractFileName(chosen);
-    // The list sections look at the first lines only, so only those are read and kept: a long
-    // file converts in the time it takes to read its head.
-    input.LoadFromFile(SourceDir + fileName, LineWindow);
-    output.Clear();
+    // A file that cannot be read stops the run with SourceDir naming its folder already, as a
+    // failed load always has; a file rejected for what it holds leaves SourceDir as it was.
+    const Text previousSourceDir = std::exchange(SourceDir, ExtractFilePath(chosen));
+    const Text oldFile = SourceDir + ExtractFileName(chosen);
     {
-        const TProfileReader settings(SourceDir + fileName, input.Capacity());
+        const TProfileReader settings(oldFile, input.Capacity());
+        // The list sections look at the first lines only, so only those are read and kept: a
+        // long file converts in the time it takes to read its head and find its settings.
+        TLineList head;
+        head.SetCapacity(input.Capacity());
+        if (!IsOldLayoutFile(oldFile, settings, head)) {
+            SourceDir = previousSourceDir;
+            return false;
+        }
+        input.TakeLines(std::move(head));
+        output.Clear();
         AppendSettingsSection(settings, output, DedicatedField);
     }
+    MakeRoomForListSections(input, output, DedicatedField);
     AppendListSections(input, output, DedicatedField);
     return true;
 }
 
-void SaveConversion(const TLineList& output, const Text& SourceDir)
+void SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile)
 {
-    output.SaveToFile(SourceDir + OutputFileName);
+    output.SaveToFile(SourceDir + OutputFileName, oldFile);
 }
 
 void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Text& DedicatedField)
@@ -175,44 +222,49 @@ void AppendListSections(const TLineList& input, TLineList& output, const Text& D
 // The entry is cut at the first occurrence of each marker in turn, what is left of it after each
 // cut being the remainder. Missing markers give position 0, and the counts computed from it are
 // kept as they fall: that is what old files with odd entries have always been converted to.
-Text ConvertTriggerLine(Text entry, const Text& DedicatedField)
+TTriggerLinePieces TriggerLinePieces(std::string_view entry, std::string_view DedicatedField)
 {
     std::string_view remainder = entry;
-    Text result;
-    result.reserve(entry.size() + DedicatedField.size() + 32);
 
     // The head, everything before the sound file field; without the marker, the first 13
     // characters are dropped.
     const TTextPos soundFile = Find(SoundFileMarker, remainder);
-    result += SliceView(remainder, 1, soundFile - 1);
+    const std::string_view head = SliceView(remainder, 1, soundFile - 1);
     remainder = RestView(remainder, soundFile + Length(SoundFileMarker));
-    result += DedicatedField;
-    result += "Filename=";
 
     // The file name with its comma.
     const TTextPos fileNameEnd = Find(",", remainder);
-    result += SliceView(remainder, 1, fileNameEnd);
+    const std::string_view fileName = SliceView(remainder, 1, fileNameEnd);
     remainder = RestView(remainder, fileNameEnd + 1);
 
     // The next field's name is dropped with its "="; its value and comma are kept.
     const TTextPos nameEnd = Find("=", remainder);
     remainder = RestView(remainder, nameEnd + 1);
     const TTextPos valueEnd = Find(",", remainder);
-    result += "HideInMenu=";
-    result += SliceView(remainder, 1, valueEnd);
+    const std::string_view hideInMenu = SliceView(remainder, 1, valueEnd);
     remainder = RestView(remainder, valueEnd + 1);
 
     // Everything through ",Random=". Without that marker the first 7 characters, the length of
     // "Random=", so a Random field right after the HideInMenu field is kept whole.
     const TTextPos random = Find(RandomMarker, remainder);
-    result += SliceView(remainder, 1, random + Length(RandomMarker) - 1);
+    const std::string_view throughRandom = SliceView(remainder, 1, random + Length(RandomMarker) - 1);
     remainder = RestView(remainder, random + Length(RandomMarker));
 
     // The Random value ends at the next "," or, failing that, at the next ")".
     TTextPos randomEnd = Find(",", remainder);
     if (randomEnd == 0)
         randomEnd = Find(")", remainder);
-    result += SliceView(remainder, 1, randomEnd - 1);
-    result += ")";
+    const std::string_view randomValue = SliceView(remainder, 1, randomEnd - 1);
+
+    return {head, DedicatedField, "Filename=", fileName, "HideInMenu=", hideInMenu, throughRandom, randomValue, ")"};
+}
+
+Text ConvertTriggerLine(Text entry, const Text& DedicatedField)
+{
+    const TTriggerLinePieces pieces = TriggerLinePieces(entry, DedicatedField);
+    Text result;
+    result.reserve(entry.size() + DedicatedField.size() + 32);
+    for (const std::string_view piece : pieces)
+        result += piece;
     return result;
 }

@@ -4,6 +4,9 @@
 #include "core/ProfileReader.h"
 #include "core/Text.h"
 
+#include <array>
+#include <string_view>
+
 // The conversion of an old Morvo 51/52/53 file into the new "Morvo54.ini". The window's Convert
 // command and the command-line tool both call these functions, so both write the same bytes and
 // give the same outcomes. Platform errors (EFOpenError, EFCreateError, ECapacityError) leave the
@@ -28,28 +31,37 @@ struct TConversionResult {
 [[nodiscard]] bool IsMorvoPath(const Text& chosenPath);
 
 // The whole conversion of the file at chosenPath, a full path: builds the new lines (see
-// BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name.
-// Gives Saved, or Rejected when there is no file at chosenPath or the path fails the acceptance
-// test; a rejected run reads and writes nothing and changes none of its arguments.
+// BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name
+// (see SaveConversion).
+// Gives Saved, or Rejected when there is no regular file at chosenPath, the path fails the
+// acceptance test, or the file is no old-layout file; a rejected run writes nothing and changes
+// none of its arguments.
 // Throws what BuildConversion throws, and EFCreateError from the save (output then holds the
 // new lines, and any earlier "Morvo54.ini" is untouched).
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                 Text& SourceDir, Text& DedicatedField);
 
-// The conversion without the save. When chosenPath names a file and passes the acceptance test:
-// sets SourceDir to the file's folder (with its trailing separator), loads into input the first
-// 3000 lines of the file (all that the list sections look at), empties output and appends the
-// new file's lines to it (settings, then the four list sections), setting DedicatedField on the
-// way; gives true. Otherwise changes nothing and gives false. input and output are two lists.
+// The conversion without the save. Accepts the file at chosenPath when it is a regular file, its
+// path passes the acceptance test, and it is an old-layout file: it holds the section
+// [MorvoConfigs] (as the settings reader finds sections) or one of the four old list headers (as
+// the list scan finds them, in the first 3000 lines), and not the section [Morvo54.MorvoConfigs].
+// Then sets SourceDir to the file's folder (with its trailing separator), loads into input the
+// first 3000 lines of the file (all that the list sections look at), empties output and appends
+// the new file's lines to it (settings, then the four list sections), setting DedicatedField on
+// the way; gives true. Otherwise changes nothing and gives false: a file rejected for its content
+// is read no further than needed to tell. input and output are two lists; output's capacity is
+// raised to hold the new file of any old file within input.Capacity().
 // Throws EFOpenError when the file cannot be read and ECapacityError when it is larger than
-// input.Capacity(): from the load, SourceDir is then set already and output is unchanged; in the
-// rare case that the file fails only when its settings are read, output holds the header lines
-// appended before.
+// input.Capacity(): SourceDir is then set already, and input, output and DedicatedField are
+// unchanged.
 [[nodiscard]] bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
                                    Text& SourceDir, Text& DedicatedField);
 
-// Saves output as SourceDir + "Morvo54.ini". Throws EFCreateError.
-void SaveConversion(const TLineList& output, const Text& SourceDir);
+// Saves output as SourceDir + "Morvo54.ini" (see TLineList::SaveToFile): a replaced file keeps
+// its permissions, owner and group; a new file takes the permission bits of oldFile, the file it
+// was converted from, so a private old file gives a private new one. A link of that name is
+// followed. Throws EFCreateError, also when "Morvo54.ini" is read-only.
+void SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile);
 
 // Appends the settings section to output: its header, the 18 setting lines read from the old
 // section "MorvoConfigs" (with defaults and two fixed lines) and a separator line. Sets
@@ -61,6 +73,11 @@ void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Te
 // new header, the entries copied from the old section found in input and a separator line; each
 // trigger entry goes through ConvertTriggerLine. Only the first 3000 lines of input are looked at.
 void AppendListSections(const TLineList& input, TLineList& output, const Text& DedicatedField);
+
+// The pieces that ConvertTriggerLine joins, in order: views into entry and DedicatedField, and
+// the new field names. Valid while entry and DedicatedField live unchanged.
+using TTriggerLinePieces = std::array<std::string_view, 9>;
+[[nodiscard]] TTriggerLinePieces TriggerLinePieces(std::string_view entry, std::string_view DedicatedField);
 
 // Rewrites one old trigger entry into the new layout: DedicatedField goes in before the sound
 // file field, "SoundFilename=" becomes "Filename=", the field after it is named "HideInMenu=",

@@ -7,13 +7,25 @@ Exception::Exception(Text message)
 {
 }
 
+EFileError::EFileError(Text failure, const Text& path)
+    : Exception(failure + " " + path)
+    , FFailure(std::move(failure))
+    , FPath(path)
+{
+}
+
+Text EFileError::MessageNaming(const Text& shownPath) const
+{
+    return FFailure + " " + shownPath;
+}
+
 EFOpenError::EFOpenError(const Text& path)
-    : Exception("Cannot open file " + path)
+    : EFileError("Cannot open file", path)
 {
 }
 
 EFCreateError::EFCreateError(const Text& path)
-    : Exception("Cannot create file " + path)
+    : EFileError("Cannot create file", path)
 {
 }
 

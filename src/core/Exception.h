@@ -19,14 +19,31 @@ private:
     Text FMessage;
 };
 
+// An error about one file, whose message names it: "<what failed> <path>".
+class EFileError : public Exception {
+public:
+    // The file's path as the program used it.
+    [[nodiscard]] const Text& Path() const noexcept { return FPath; }
+    // The same message naming the file as shownPath: a program that prints names in a form of
+    // its own (quoted, escaped) gives that form here.
+    [[nodiscard]] Text MessageNaming(const Text& shownPath) const;
+
+protected:
+    EFileError(Text failure, const Text& path);
+
+private:
+    Text FFailure;
+    Text FPath;
+};
+
 // A file that cannot be opened or read whole: "Cannot open file <path>".
-class EFOpenError : public Exception {
+class EFOpenError : public EFileError {
 public:
     explicit EFOpenError(const Text& path);
 };
 
 // A file that cannot be created or replaced: "Cannot create file <path>".
-class EFCreateError : public Exception {
+class EFCreateError : public EFileError {
 public:
     explicit EFCreateError(const Text& path);
 };

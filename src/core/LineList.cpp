@@ -1,14 +1,10 @@
 #include "core/LineList.h"
 
 #include "core/Exception.h"
+#include "core/FileSystem.h"
 #include "core/LineReader.h"
-#include "core/Path.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
-#include <random>
-#include <system_error>
 
 namespace {
 
@@ -17,55 +13,28 @@ constexpr std::size_t PieceSize = std::size_t{256} * 1024;
 
 constexpr std::string_view LineBreak = "\r\n";
 
-// Opens a new, empty file beside path under a hidden name of its own. Gives nullptr when the
-// folder refuses it.
-std::FILE* CreateTemporaryFile(const Text& path, Text& temporaryPath)
-{
-    std::random_device randomSource;
-    const Text hiddenPrefix = ExtractFilePath(path) + "." + ExtractFileName(path).substr(0, 64) + ".";
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporaryPath = hiddenPrefix + std::to_string(randomSource()) + ".tmp";
-        errno = 0;
-        if (std::FILE* file = std::fopen(temporaryPath.c_str(), "wbx"))
-            return file;
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
-}
-
-// A replaced file keeps its permissions; a new one gets the usual ones for new files.
-void CopyPermissions(const Text& from, const Text& to)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(from, error);
-    if (!error && std::filesystem::is_regular_file(status))
-        std::filesystem::permissions(to, status.permissions(), error);
-}
-
 } // namespace
 
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 {
     TLineReader reader(path, FCapacity);
+    // One allocation as large as the file, filled by the reader directly: growing by doubling, or
+    // a long line taken in a copy of its own first, would need up to twice the memory. Only the
+    // part the lines fill is ever touched.
     Text bytes;
+    bytes.reserve(static_cast<std::size_t>(reader.FileSize()));
     std::vector<std::uint32_t> lineStarts;
-    if (lineLimit == AllLines) {
-        // One allocation of the right size: growing by doubling would need twice the memory.
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        if (!error)
-            bytes.reserve(size);
-    }
     // The reader has checked that the file holds no more than FCapacity bytes, so every
     // position fits the line index.
     while (lineStarts.size() < lineLimit) {
-        const auto line = reader.Next();
-        if (!line)
+        const auto start = static_cast<std::uint32_t>(bytes.size());
+        if (!reader.AppendNext(bytes))
             break;
-        lineStarts.push_back(static_cast<std::uint32_t>(bytes.size()));
-        bytes.append(*line);
+        lineStarts.push_back(start);
     }
+    // The first lines of a long file keep only the memory they need.
+    if (bytes.size() < bytes.capacity() / 2)
+        bytes.shrink_to_fit();
     FBytes = std::move(bytes);
     FLineStarts = std::move(lineStarts);
     Changed();
@@ -99,34 +68,12 @@ bool TLineList::SaveToStream(std::FILE* stream) const
     return ok && std::fflush(stream) == 0;
 }
 
-void TLineList::SaveToFile(const Text& path) const
+void TLineList::SaveToFile(const Text& path, const Text& permissionSource) const
 {
-    Text temporaryPath;
-    std::FILE* file = CreateTemporaryFile(path, temporaryPath);
-    if (!file)
+    TFileReplacement replacement(path, permissionSource);
+    if (!SaveToStream(replacement.Stream()))
         throw EFCreateError(path);
-
-    std::error_code error;
-    bool saved = false;
-    try {
-        const bool written = SaveToStream(file);
-        const bool closed = std::fclose(file) == 0;
-        file = nullptr;
-        if (written && closed) {
-            CopyPermissions(path, temporaryPath);
-            std::filesystem::rename(temporaryPath, path, error);
-            saved = !error;
-        }
-    } catch (...) {
-        if (file)
-            std::fclose(file);
-        std::filesystem::remove(temporaryPath, error);
-        throw;
-    }
-    if (!saved) {
-        std::filesystem::remove(temporaryPath, error);
-        throw EFCreateError(path);
-    }
+    replacement.Commit();
 }
 
 void TLineList::Clear()
@@ -138,16 +85,37 @@ void TLineList::Clear()
 
 void TLineList::Add(std::string_view line)
 {
-    if (line.size() > FCapacity - std::min(FBytes.size(), FCapacity))
+    AddJoined(std::span(&line, 1));
+}
+
+void TLineList::AddJoined(std::span<const std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    if (size > FCapacity - std::min(FBytes.size(), FCapacity))
         throw ECapacityError();
+    // With the room made first, the pieces cannot fail to go in once the line is counted.
+    FBytes.reserve(FBytes.size() + size);
     FLineStarts.push_back(static_cast<std::uint32_t>(FBytes.size()));
-    try {
-        FBytes.append(line);
-    } catch (...) {
-        FLineStarts.pop_back();
-        throw;
-    }
+    for (const std::string_view piece : pieces)
+        FBytes.append(piece);
     Changed();
+}
+
+void TLineList::TakeLines(TLineList&& source)
+{
+    FBytes = std::move(source.FBytes);
+    FLineStarts = std::move(source.FLineStarts);
+    source.FBytes = Text();
+    source.FLineStarts = {};
+    source.Changed();
+    Changed();
+}
+
+void TLineList::Reserve(std::size_t bytes)
+{
+    FBytes.reserve(bytes);
 }
 
 std::string_view TLineList::Strings(std::size_t index) const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,20 +28,25 @@ public:
     // lineLimit, in which case the rest of the file is not read at all. Each CR LF pair, each lone
     // CR and each lone LF ends a line, and the end of the file ends the last one (a line break at
     // the very end adds no empty line). Every other byte, NUL and 0x80 to 0xFF included, is kept,
-    // and lines are kept whole whatever their length.
-    // Throws EFOpenError when the file cannot be opened or read (a folder, for example),
-    // ECapacityError when the file holds more than Capacity() bytes, even with a lineLimit:
-    // a file too large for the list is refused as a whole. Either way the list keeps its
-    // content and OnChange is not called.
+    // and lines are kept whole whatever their length. The list then takes about the size of the
+    // lines kept, and no more than that while it loads.
+    // Throws EFOpenError when there is no regular file at path (a folder, a FIFO or a device is
+    // refused without being read) or it cannot be read, ECapacityError when the file holds more
+    // than Capacity() bytes, even with a lineLimit: a file too large for the list is refused as a
+    // whole. Either way the list keeps its content and OnChange is not called.
     void LoadFromFile(const Text& path, std::size_t lineLimit = AllLines);
 
-    // Writes every line followed by CR LF to the file at path, creating or replacing it. The
-    // lines go to a new hidden file in the same folder first, which then takes the place of path
-    // in one step, so no reader ever sees half a file.
+    // Writes every line followed by CR LF to the file at path, creating or replacing it, as a
+    // TFileReplacement (core/FileSystem.h) does: a hidden file in the same folder first, private
+    // while it is written, then flushed to the disk and put in the place of path in one step, so
+    // no reader ever sees half a file and a power cut leaves the old file or the new one. A link
+    // at path is followed and stays. A replaced file keeps its permission bits (and its owner and
+    // group, as far as the program may set them); a new file takes the permission bits of
+    // permissionSource when it is given, else those new files get.
     // Throws EFCreateError when the file cannot be written or put in place (the folder refuses
-    // new files, a folder of that name stands there, the disk is full); the file at path is then
-    // as it was and no hidden file remains.
-    void SaveToFile(const Text& path) const;
+    // new files, a folder or a read-only file of that name stands there, the disk is full); the
+    // file at path is then as it was and no hidden file remains.
+    void SaveToFile(const Text& path, const Text& permissionSource = Text()) const;
 
     // Writes every line followed by CR LF to stream and flushes it. Returns false when the
     // stream did not take every byte.
@@ -54,11 +60,26 @@ public:
     // is then unchanged.
     void Add(std::string_view line);
 
+    // Appends the pieces, one after another, as one new last line: the same as Add of the joined
+    // text, without the joined text's own copy. Throws as Add.
+    void AddJoined(std::span<const std::string_view> pieces);
+
+    // Replaces the whole content with the lines of source, which is left empty, without copying
+    // them. The list keeps its own capacity and OnChange, which is called.
+    void TakeLines(TLineList&& source);
+
+    // Makes room for lines of this many bytes in all, so that adding them later makes no copies
+    // of the lines held. The content does not change.
+    void Reserve(std::size_t bytes);
+
     // The line at the 0-based index, as a view into the list, valid until the list next changes.
     // An index at or past the end gives an empty line: reading there is cheap and never fails.
     [[nodiscard]] std::string_view Strings(std::size_t index) const;
 
     [[nodiscard]] std::size_t Count() const { return FLineStarts.size(); }
+
+    // The bytes of line text the list holds, line breaks not counted.
+    [[nodiscard]] std::size_t TextSize() const { return FBytes.size(); }
 
     // The most bytes of line text (line breaks not counted) the list may hold; a file to load
     // may be at most this large. Applies to later loads and additions; a value above

@@ -34,5 +34,5 @@ bool FileExists(const Text& path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return !error && std::filesystem::is_regular_file(status);
 }

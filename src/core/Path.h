@@ -11,6 +11,7 @@
 // The name part of path, after its last separator; the whole path when it has none.
 [[nodiscard]] Text ExtractFileName(const Text& path);
 
-// True only when a file exists at path: a folder, or nothing at all, gives false. A link counts
-// as what it points to. Never throws.
+// True only when a regular file exists at path: a folder, a FIFO, a socket, a device, or nothing
+// at all, gives false. A link counts as what it points to. Looks without opening anything, so it
+// never waits on a FIFO or a device. Never throws.
 [[nodiscard]] bool FileExists(const Text& path);

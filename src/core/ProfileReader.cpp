@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -71,6 +72,22 @@ Text Limited(std::string_view text)
     return Text(text.substr(0, TProfileReader::MaxValueLength));
 }
 
+struct TKeyLine {
+    std::string_view Key;
+    std::string_view Value;
+};
+
+// The key and the value of a key line, or nothing for any other line. A line that starts with
+// ";" is no comment here: ";MorvoPass=x" holds the key ";MorvoPass", as it does for Windows.
+std::optional<TKeyLine> KeyLine(std::string_view line)
+{
+    line = TrimLeft(line);
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return TKeyLine{TrimRight(line.substr(0, equals)), WithoutQuotes(Trim(line.substr(equals + 1)))};
+}
+
 } // namespace
 
 TProfileReader::TProfileReader(Text path, std::size_t byteLimit)
@@ -83,56 +100,74 @@ Text TProfileReader::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const
 {
     const std::string_view wantedKey = Trim(key);
-    const TLineList& lines = SectionLines(Trim(section));
-    for (std::size_t index = 0; index < lines.Count(); ++index) {
-        const std::string_view line = TrimLeft(lines.Strings(index));
-        // Comment lines hold no key, even with a "=" in them.
-        if (line.empty() || line.front() == ';')
-            continue;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        if (SameName(TrimRight(line.substr(0, equals)), wantedKey))
-            return Limited(WithoutQuotes(Trim(line.substr(equals + 1))));
-    }
+    for (const TSetting& setting : Section(Trim(section)).Settings)
+        if (SameName(setting.Key, wantedKey))
+            return setting.Value;
     // The default loses only its trailing spaces: leading ones and tabs stay.
     return Limited(WithoutQuotes(TrimRight(defaultValue, " ")));
 }
 
-const TLineList& TProfileReader::SectionLines(std::string_view name) const
+bool TProfileReader::HasSection(std::string_view section) const
 {
-    const Text lowerName = LowerName(name);
-    auto found = FSections.find(lowerName);
-    if (found == FSections.end())
-        found = FSections.emplace(lowerName, LoadSection(name)).first;
+    return Section(Trim(section)).Found;
+}
+
+const TProfileReader::TSection& TProfileReader::Section(std::string_view name) const
+{
+    auto found = FSections.find(LowerName(name));
+    if (found == FSections.end()) {
+        ReadSections({name});
+        found = FSections.find(LowerName(name));
+    }
     return found->second;
 }
 
-// Reads the file up to the end of the first section of that name and keeps that section's lines.
-TLineList TProfileReader::LoadSection(std::string_view name) const
+// Reads the file up to the end of the last wanted section to be found and keeps their settings.
+void TProfileReader::ReadSections(std::initializer_list<std::string_view> sections) const
 {
-    TLineList section;
-    section.SetCapacity(FByteLimit);
-    std::error_code error;
-    if (!std::filesystem::exists(FPath, error) && !error)
-        return section;
+    // The sections not looked into yet, by lower-case name, each once.
+    std::vector<std::pair<Text, TSection>> wanted;
+    for (const std::string_view section : sections) {
+        Text name = LowerName(Trim(section));
+        const auto sameName = [&](const auto& entry) { return entry.first == name; };
+        if (!FSections.contains(name) && std::none_of(wanted.begin(), wanted.end(), sameName))
+            wanted.emplace_back(std::move(name), TSection());
+    }
+    if (wanted.empty())
+        return;
 
-    TLineReader reader(FPath, FByteLimit);
-    // The lines before the first header are the first section of the empty name.
-    bool inSection = name.empty();
-    bool firstLine = true;
-    while (const auto next = reader.Next()) {
-        std::string_view line = *next;
-        if (firstLine && line.starts_with(ByteOrderMark))
-            line.remove_prefix(ByteOrderMark.size());
-        firstLine = false;
-        if (const auto header = HeaderName(line)) {
-            if (inSection)
-                break;
-            inSection = SameName(*header, name);
-        } else if (inSection) {
-            section.Add(line);
+    std::error_code error;
+    if (std::filesystem::exists(FPath, error) || error) {
+        TLineReader reader(FPath, FByteLimit);
+        std::size_t stillToFind = wanted.size();
+        // The first section of that name not found yet, now found; or nothing.
+        const auto take = [&](std::string_view header) -> TSection* {
+            for (auto& [name, section] : wanted) {
+                if (!section.Found && SameName(name, header)) {
+                    section.Found = true;
+                    --stillToFind;
+                    return &section;
+                }
+            }
+            return nullptr;
+        };
+        // The lines before the first header are the first section of the empty name.
+        TSection* current = take("");
+        std::optional<std::string_view> line = reader.Next();
+        if (line && line->starts_with(ByteOrderMark))
+            line->remove_prefix(ByteOrderMark.size());
+        // Outside the sections wanted only headers count, and a header starts with "[".
+        for (; line; line = current ? reader.Next() : reader.NextStartingWith('[')) {
+            if (const auto header = HeaderName(*line)) {
+                if (stillToFind == 0)
+                    break;
+                current = take(*header);
+            } else if (current) {
+                if (const auto setting = KeyLine(*line))
+                    current->Settings.push_back({Text(setting->Key), Limited(setting->Value)});
+            }
         }
     }
-    return section;
+    for (auto& [name, section] : wanted)
+        FSections.emplace(std::move(name), std::move(section));
 }

@@ -4,8 +4,10 @@
 #include "core/Text.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string_view>
+#include <vector>
 
 // Reads settings by section and key from the lines of an INI file, with the rules of the Windows
 // profile functions that the old Morvo versions wrote their files for:
@@ -15,7 +17,7 @@
 // - Section and key names match whatever their ASCII letter case and without the blanks around
 //   them. Only the first section of a name is searched, and the first key of a name in it wins.
 // - A key line holds "="; the key is the text before the first "=", the value the text after it.
-//   A line without "=" is no key, nor is a line whose first non-blank character is ";".
+//   A line without "=" is no key. There are no comment lines: ";Key=1" holds the key ";Key".
 // - Blanks and tabs around a value are dropped, then one pair of matching quotes ("..." or
 //   '...') around it; ";" and "#" after a value are part of it.
 // - A UTF-8 byte-order mark at the start of the file is skipped. Every other byte, NUL and 0x80
@@ -33,19 +35,40 @@ public:
     // The value of key in section. When the file, the section or the key is absent: defaultValue
     // with its trailing blanks and one pair of quotes around it dropped. A key present with
     // nothing after its "=" gives an empty text, not the default.
-    // The file is read on the first read from a section, and only up to that section's end;
-    // further reads from the same section do not touch the file again.
-    // Throws EFOpenError when the file exists but cannot be read, ECapacityError when it is
-    // larger than byteLimit.
+    // The file is read on the first look into a section (a read, HasSection or ReadSections), and
+    // only up to that section's end; later looks into the same section do not touch the file
+    // again. Of a section the reader keeps only its keys and their values, cut as a read gives
+    // them, so a long line in the file costs it little memory.
+    // Throws EFOpenError when the file exists but cannot be read (or is not a regular file),
+    // ECapacityError when it is larger than byteLimit.
     [[nodiscard]] Text ReadString(std::string_view section, std::string_view key,
                                   std::string_view defaultValue) const;
 
+    // True when the file holds a section of that name, found as ReadString finds it (the first
+    // header that names it); a section with no settings counts. A missing file holds none.
+    // Reads and throws as ReadString.
+    [[nodiscard]] bool HasSection(std::string_view section) const;
+
+    // Looks into every named section not looked into yet, all in one pass over the file, which
+    // ends once the last of them to be found has ended: for a caller who needs several sections,
+    // the file is read once. Throws as ReadString; the sections are then not looked into.
+    void ReadSections(std::initializer_list<std::string_view> sections) const;
+
 private:
-    [[nodiscard]] const TLineList& SectionLines(std::string_view name) const;
-    [[nodiscard]] TLineList LoadSection(std::string_view name) const;
+    // A key line of a section: its key, and its value as a read gives it.
+    struct TSetting {
+        Text Key;
+        Text Value;
+    };
+    struct TSection {
+        bool Found = false;
+        std::vector<TSetting> Settings;
+    };
+
+    [[nodiscard]] const TSection& Section(std::string_view name) const;
 
     Text FPath;
     std::size_t FByteLimit;
-    // The lines of each section read so far, by lower-case name; an absent section has none.
-    mutable std::map<Text, TLineList> FSections;
+    // Each section looked into so far, by lower-case name; an absent section is not Found.
+    mutable std::map<Text, TSection> FSections;
 };

@@ -9,10 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -20,23 +32,42 @@ const Text OldFile =
     "[MorvoConfigs]\r\nMorvoPass=pw\r\n\r\n"
     "[Morvo53.MTriggers]\r\nT=(SoundFilename=a.wav,Q=0,Random=1)\r\n";
 
-// The tool's messages as text lines: they end with CR LF on Windows, as the system's text files do.
+// The tool's messages are text lines: they end with CR LF on Windows, as the system's text files do.
+#ifdef _WIN32
+const Text LineEnd = "\r\n";
+#else
+const Text LineEnd = "\n";
+#endif
+
 Text Lines(std::initializer_list<Text> lines)
 {
-#ifdef _WIN32
-    constexpr std::string_view LineEnd = "\r\n";
-#else
-    constexpr std::string_view LineEnd = "\n";
-#endif
     Text text;
     for (const auto& line : lines)
         text.append(line).append(LineEnd);
     return text;
 }
 
-TProgramRun RunCli(const std::filesystem::path& workingDir, const std::vector<Text>& arguments)
+// Runs the tool in workingDir with arguments. runner, when given, is a program with its first
+// arguments that runs the tool (such as {"/usr/bin/timeout", "10"}); standardOutput, when given,
+// is the file its standard output goes to instead of being captured (such as /dev/full).
+TProgramRun RunCli(const std::filesystem::path& workingDir, const std::vector<Text>& arguments,
+                   const std::vector<Text>& runner = {}, const Text& standardOutput = {})
 {
-    return RunProgram(MORVO_CLI, arguments, workingDir.string());
+    if (runner.empty())
+        return RunProgram(MORVO_CLI, arguments, workingDir.string(), standardOutput);
+    std::vector<Text> runnerArguments(runner.begin() + 1, runner.end());
+    runnerArguments.push_back(MORVO_CLI);
+    runnerArguments.insert(runnerArguments.end(), arguments.begin(), arguments.end());
+    return RunProgram(runner.front(), runnerArguments, workingDir.string(), standardOutput);
+}
+
+// The hidden files a save leaves in folder (none, when all went well).
+int HiddenFiles(const Text& folder)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().filename().string().front() == '.';
+    return count;
 }
 
 // What the window would save for the same old file.
@@ -55,13 +86,13 @@ TEST(CommandLine, SavesEachFileAsTheWindowWould)
 {
     const TTempFolder folder;
     folder.Write("one/Morvo53.ini", OldFile);
-    folder.Write("two/Morvo51.ini", "");
+    folder.Write("two/Morvo51.ini", "[MorvoConfigs]\n");
     const auto run = RunCli(folder.Path(), {"one/Morvo53.ini", "two/Morvo51.ini"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, Lines({"one/Morvo53.ini: Saved as Morvo54.ini", "two/Morvo51.ini: Saved as Morvo54.ini"}));
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(ReadFileBytes(folder / "one/Morvo54.ini"), ConvertedInProcess(OldFile));
-    EXPECT_EQ(ReadFileBytes(folder / "two/Morvo54.ini"), ConvertedInProcess(""));
+    EXPECT_EQ(ReadFileBytes(folder / "two/Morvo54.ini"), ConvertedInProcess("[MorvoConfigs]\n"));
 }
 
 TEST(CommandLine, ExitStatusIsThatOfTheWorstFile)
@@ -127,6 +158,7 @@ TEST(CommandLine, MistakesGiveUsageAndStatus2)
     const auto help = RunCli(folder.Path(), {"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: morvo54-cli [--stdout] FILE..."));
+    EXPECT_NE(help.Out.find(LineEnd + "  --         end of the options"), Text::npos);
     const auto version = RunCli(folder.Path(), {"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_TRUE(version.Out.starts_with("morvo54-cli "));
@@ -165,6 +197,226 @@ TEST(CommandLine, BadInputGivesItsMessageAndStatusAndWritesNothing)
     EXPECT_EQ(folder.Listing("blocked"), "Morvo53.ini Morvo54.ini");
     EXPECT_EQ(folder.Listing("blocked/Morvo54.ini"), "inside.txt");
 }
+
+TEST(CommandLine, OnlyOldLayoutFilesOfAGameFolderAreConverted)
+{
+    // What a glob over a game's System folder gives: the old file, the new one the user has edited
+    // since, another program's settings, a program, and names that are no files to read.
+    const TTempFolder folder;
+    folder.Write("Morvo53/System/Morvo53.ini", OldFile);
+    const Text edited = ConvertedInProcess(OldFile) + "Player=(Name=\"added by hand\")\r\n";
+    folder.Write("Morvo53/System/Morvo54.ini", edited);
+    folder.Write("Morvo53/System/User.ini", "[Engine.Input]\r\nF1=Help\r\n");
+    constexpr char Program[] = "\x7F" "ELF\x02\x01\x01\0\0\r\n]";
+    folder.Write("Morvo53/System/Morvo53.u", Text(Program, sizeof Program - 1));
+    std::vector<Text> others = {"Morvo54.ini", "User.ini", "Morvo53.u"};
+#ifdef _WIN32
+    // Windows' device names, which name the device in every folder, whatever follows a dot.
+    std::vector<Text> runner;
+    others.insert(others.end(), {"NUL", "CON", "COM1", "NUL.ini", "CON.Morvo53.ini"});
+#else
+    // A tool that waited on the FIFO would be ended, and the test fail.
+    const std::vector<Text> runner = {"/usr/bin/timeout", "10"};
+    ASSERT_EQ(mkfifo((folder / "Morvo53/System/Morvo53.pipe").c_str(), 0600), 0);
+    others.push_back("Morvo53.pipe");
+#endif
+
+    // Not one of them is converted, and nothing waits.
+    const auto rejected = RunCli(folder / "Morvo53/System", others, runner);
+    EXPECT_EQ(rejected.Status, 1);
+    EXPECT_EQ(rejected.Out, "");
+    Text rejections;
+    for (const Text& other : others)
+        rejections += Lines({other + ": File must be a Morvo 51-53 file!"});
+    EXPECT_EQ(rejected.Err, rejections);
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/System/Morvo54.ini"), edited);
+
+    // The old file among them is.
+    std::vector<Text> all = {"Morvo53.ini"};
+    all.insert(all.end(), others.begin(), others.end());
+    const auto glob = RunCli(folder / "Morvo53/System", all, runner);
+    EXPECT_EQ(glob.Status, 1);
+    EXPECT_EQ(glob.Out, Lines({"Morvo53.ini: Saved as Morvo54.ini"}));
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/System/Morvo54.ini"), ConvertedInProcess(OldFile));
+}
+
+TEST(CommandLine, AReadOnlyMorvo54IniIsRefusedToAnOrdinaryUser)
+{
+    const TTempFolder folder;
+    const Text old = folder.Write("Morvo53/Morvo53.ini", OldFile);
+    const Text existing = folder.Write("Morvo53/Morvo54.ini", "read-only settings");
+    // On Windows: the file's read-only flag.
+    std::filesystem::permissions(existing, std::filesystem::perms::owner_write | std::filesystem::perms::group_write
+                                               | std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    std::vector<Text> runner;
+#ifndef _WIN32
+    // The administrator runs the tool as "nobody", who owns the folder and the files.
+    if (geteuid() == 0) {
+        for (const Text& path : {folder.Path().string(), folder / "Morvo53", old, existing})
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        runner = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+#endif
+    const auto run = RunCli(folder / "Morvo53", {"Morvo53.ini"}, runner);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, Lines({"Morvo53.ini: Cannot create file " + existing}));
+    EXPECT_EQ(ReadFileBytes(existing), "read-only settings");
+    EXPECT_EQ(folder.Listing("Morvo53"), "Morvo53.ini Morvo54.ini");
+}
+
+TEST(CommandLine, EveryFileIsOneReportLine)
+{
+    const TTempFolder folder;
+    folder.Write("-dash/Morvo53.ini", OldFile);
+    // An empty name names no file.
+    const auto empty = RunCli(folder.Path(), {""});
+    EXPECT_EQ(empty.Status, 1);
+    EXPECT_EQ(empty.Err, Lines({"'': File must be a Morvo 51-53 file!"}));
+
+    // A name that starts with "-" follows "--".
+    const auto dash = RunCli(folder / "-dash", {"--", "-dash.ini", "../-dash/Morvo53.ini"});
+    EXPECT_EQ(dash.Err, Lines({"-dash.ini: File must be a Morvo 51-53 file!"}));
+    EXPECT_EQ(dash.Out, Lines({"../-dash/Morvo53.ini: Saved as Morvo54.ini"}));
+
+#ifndef _WIN32
+    // Control characters, which Windows' file names cannot hold, are quoted as the shell does.
+    folder.Write("Morvo53/new\nline.ini", OldFile);
+    folder.Write("Morvo53/tab\there's.ini", "");
+    folder.Write("Morvo5\x1B[31m/Morvo53.ini", OldFile);
+    folder.Write("Morvo5\x1B[31m/Morvo54.ini/a folder stands here", "");
+    const auto run = RunCli(folder.Path(), {"Morvo53/new\nline.ini", "Morvo53/tab\there's.ini", "Morvo5\x1B[31m/Morvo53.ini"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "'Morvo53/new'$'\\n''line.ini': Saved as Morvo54.ini\n");
+    EXPECT_EQ(run.Err, "'Morvo53/tab'$'\\t''here'\\''s.ini': File must be a Morvo 51-53 file!\n"
+                       "'Morvo5'$'\\033''[31m/Morvo53.ini': Cannot create file '"
+                           + folder.Path().string() + "/Morvo5'$'\\033''[31m/Morvo54.ini'\n");
+#endif
+}
+
+// ---- Interrupted runs ----------------------------------------------------------------------
+
+namespace {
+
+// The tool converting one file in the background, until a user or the system interrupts it: on
+// Linux with SIGTERM, as a system shutting down does; on Windows with Ctrl+C in its console window.
+class TBackgroundCli {
+public:
+    explicit TBackgroundCli(const Text& file)
+    {
+#ifdef _WIN32
+        // A console of its own, which the test can then send Ctrl+C to without being in it.
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        Text commandLine = "\"" MORVO_CLI "\" \"" + file + "\"";
+        FStarted = CreateProcessA(MORVO_CLI, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                                  nullptr, &startup, &FProcess);
+#else
+        FProcess = fork();
+        if (FProcess == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            execl(MORVO_CLI, MORVO_CLI, file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        FStarted = FProcess > 0;
+#endif
+    }
+
+    [[nodiscard]] bool Started() const { return FStarted; }
+
+    [[nodiscard]] bool Ended()
+    {
+#ifdef _WIN32
+        return WaitForSingleObject(FProcess.hProcess, 0) == WAIT_OBJECT_0;
+#else
+        return FEnded = FEnded || waitpid(FProcess, &FStatus, WNOHANG) == FProcess;
+#endif
+    }
+
+    // Interrupts the tool and waits for it to end. Gives whether it ended as the interruption
+    // ends a program.
+    bool Interrupt()
+    {
+#ifdef _WIN32
+        // The test ignores Ctrl+C itself while it shares the tool's console for the keystroke.
+        SetConsoleCtrlHandler(nullptr, TRUE);
+        FreeConsole();
+        const bool sent = AttachConsole(FProcess.dwProcessId) && GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+        FreeConsole();
+        const bool ended = WaitForSingleObject(FProcess.hProcess, 60'000) == WAIT_OBJECT_0;
+        SetConsoleCtrlHandler(nullptr, FALSE);
+        // Windows ends the program with STATUS_CONTROL_C_EXIT, and Wine with 0: the files tell.
+        return sent && ended;
+#else
+        kill(FProcess, SIGTERM);
+        waitpid(FProcess, &FStatus, 0);
+        return WIFSIGNALED(FStatus) && WTERMSIG(FStatus) == SIGTERM;
+#endif
+    }
+
+#ifdef _WIN32
+    ~TBackgroundCli()
+    {
+        if (FStarted) {
+            TerminateProcess(FProcess.hProcess, 1);
+            CloseHandle(FProcess.hThread);
+            CloseHandle(FProcess.hProcess);
+        }
+    }
+
+private:
+    PROCESS_INFORMATION FProcess{};
+#else
+private:
+    pid_t FProcess = -1;
+    int FStatus = 0;
+    bool FEnded = false;
+#endif
+    bool FStarted = false;
+};
+
+} // namespace
+
+TEST(CommandLine, InterruptedDuringALargeConversionLeavesNoHiddenFile)
+{
+    // Entries megabytes long make a new file that takes a while to write and flush.
+    Text oldFile = "[MorvoConfigs]\r\n\r\n[Morvo53.MPlayerList]\r\n";
+    for (int entry = 0; entry < 16; ++entry)
+        oldFile += "Player=(Name=\"" + Text(4 * 1024 * 1024, 'a' + entry) + "\")\r\n";
+    const TTempFolder folder;
+    folder.Write("Morvo53/Morvo53.ini", oldFile);
+    folder.Write("Morvo53/Morvo54.ini", "the earlier Morvo54.ini");
+
+    TBackgroundCli tool(folder / "Morvo53/Morvo53.ini");
+    ASSERT_TRUE(tool.Started());
+    // Waits for the hidden file, then interrupts the tool.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!tool.Ended() && HiddenFiles(folder / "Morvo53") == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_FALSE(tool.Ended()) << "the tool ended before its hidden file was seen";
+    EXPECT_TRUE(tool.Interrupt());
+
+    EXPECT_EQ(HiddenFiles(folder / "Morvo53"), 0);
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini").substr(0, 64), "the earlier Morvo54.ini");
+}
+
+#ifndef _WIN32
+// ---- Linux: a full disk ----------------------------------------------------------------------
+
+TEST(CommandLine, AReportThatCannotBeWrittenFailsTheRun)
+{
+    const TTempFolder folder;
+    folder.Write("Morvo53.ini", OldFile);
+    const auto full = RunCli(folder.Path(), {"Morvo53.ini"}, {}, "/dev/full");
+    EXPECT_EQ(full.Status, 2);
+    EXPECT_EQ(full.Err, "morvo54-cli: Cannot write to standard output\n");
+    EXPECT_EQ(RunCli(folder.Path(), {"--help"}, {}, "/dev/full").Status, 2);
+    const Text errorsToFullDisk = "cd '" + folder.Path().string() + "' && '" MORVO_CLI "' missing.ini 2>/dev/full";
+    const int status = std::system(errorsToFullDisk.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_EQ(RunCli(folder.Path(), {"--stdout", "Morvo53.ini"}, {}, "/dev/full").Status, 2);
+}
+#endif
 
 #ifdef _WIN32
 // ---- Windows: paths as users type them, files that other programs hold -----------------------

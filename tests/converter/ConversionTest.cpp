@@ -85,19 +85,75 @@ TEST(Conversion, ARejectedRunReadsWritesAndChangesNothing)
     EXPECT_EQ(folder.Listing("Morvo50") + "|" + folder.Listing("games"), "Morvo53.ini|morvo53.ini");
 }
 
-TEST(Conversion, ConvertsMorvo54IniItselfInPlace)
+TEST(Conversion, Morvo54IniItselfIsRejectedAndKept)
 {
+    // The file dialog lists Morvo54.ini beside Morvo53.ini; the user may have edited it since.
     const TTempFolder folder;
     TRunState state;
-    const Text path = folder.Write("Morvo54.ini", OldFile);
-    ASSERT_EQ(state.Run(path).Outcome, TConversionOutcome::Saved);
+    ASSERT_EQ(state.Run(folder.Write("Morvo53/Morvo53.ini", OldFile)).Outcome, TConversionOutcome::Saved);
+    const Text edited = ReadFileBytes(folder / "Morvo53/Morvo54.ini") + "Player=(Name=\"added by hand\")\r\n";
+    folder.Write("Morvo53/Morvo54.ini", edited);
 
-    TRunState fresh;
-    const Text expected = ReadFileBytes(path);
-    ASSERT_EQ(fresh.Run(folder.Write("again/Morvo53.ini", OldFile)).Outcome, TConversionOutcome::Saved);
-    EXPECT_EQ(expected, ReadFileBytes(folder / "again/Morvo54.ini"));
-    EXPECT_NE(expected.find("DedicatedOnly=False,Filename=a.wav"), Text::npos);
-    EXPECT_EQ(folder.Listing(), "Morvo54.ini again");
+    const auto result = state.Run(folder / "Morvo53/Morvo54.ini");
+    EXPECT_EQ(result.Outcome, TConversionOutcome::Rejected);
+    EXPECT_EQ(result.Message, "File must be a Morvo 51-53 file!");
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini"), edited);
+}
+
+TEST(Conversion, OnlyAnOldLayoutFileIsConverted)
+{
+    Text head3000;
+    for (int line = 0; line < 3000; ++line)
+        head3000 += "Note=" + std::to_string(line) + "\r\n";
+    constexpr char Program[] = "\x7F" "ELF\x02\x01\x01\0\0\0\r\n\x90\x90]\0";
+    Text utf16 = "\xFF\xFE";
+    for (const char byte : OldFile)
+        utf16 += Text(1, byte) + '\0';
+    struct TCase {
+        const char* Name;
+        Text Bytes;
+        bool Converted;
+    };
+    const TCase cases[] = {
+        {"the old settings section only", "[MorvoConfigs]\r\nMorvoPass=pw\r\n", true},
+        {"the settings header as the settings reader finds it", "  [ morvoconfigs ]  \nMorvoPass=pw\n", true},
+        {"an old list header only", "[Morvo52.MPlayerBan]\r\nBan=1\r\n", true},
+        {"the old settings after the lines the list scan reads", head3000 + "[MorvoConfigs]\r\nMorvoPass=pw\r\n", true},
+        {"an old file with the new settings header too", OldFile + "[Morvo54.MorvoConfigs]\r\nbMorvo=True\r\n", false},
+        {"the new settings header in another letter case", "[morvo54.MORVOCONFIGS]\r\n[Morvo53.MTriggers]\r\n", false},
+        {"the new settings header after the lines the list scan reads", OldFile + head3000 + "[Morvo54.MorvoConfigs]\r\n", false},
+        {"a settings section with a version prefix only", "[Morvo53.MorvoConfigs]\r\nMorvoPass=pw\r\n", false},
+        {"an old list header after the lines the list scan reads", head3000 + "[Morvo53.MTriggers]\r\n", false},
+        {"an empty file", "", false},
+        {"another program's settings", "[Engine.GameInfo]\r\nMaxPlayers=16\r\n\r\n[Engine.Input]\r\nF1=Help\r\n", false},
+        {"the old file in UTF-16", utf16, false},
+        {"a program", Text(Program, sizeof Program - 1), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TTempFolder folder;
+        TRunState state;
+        ASSERT_EQ(state.Run(folder.Write("Morvo52/Morvo52.ini", OldFile)).Outcome, TConversionOutcome::Saved);
+        const Text earlierFile = folder.Write("Morvo53/Morvo54.ini", "the user's own Morvo54.ini");
+        const TRunState before = state;
+
+        const auto result = state.Run(folder.Write("Morvo53/Morvo53.ini", c.Bytes));
+
+        if (c.Converted) {
+            EXPECT_EQ(result.Outcome, TConversionOutcome::Saved);
+            EXPECT_EQ(ReadFileBytes(earlierFile).substr(0, 24), "[Morvo54.MorvoConfigs]\r\n");
+            continue;
+        }
+        EXPECT_EQ(result.Outcome, TConversionOutcome::Rejected);
+        EXPECT_EQ(result.Message, "File must be a Morvo 51-53 file!");
+        EXPECT_EQ(ReadFileBytes(earlierFile), "the user's own Morvo54.ini");
+        EXPECT_EQ(folder.Listing("Morvo53"), "Morvo53.ini Morvo54.ini");
+        EXPECT_EQ(state.SourceDir, before.SourceDir);
+        EXPECT_EQ(state.DedicatedField, before.DedicatedField);
+        EXPECT_EQ(state.Input.Count(), before.Input.Count());
+        EXPECT_EQ(state.Output.Count(), before.Output.Count());
+        EXPECT_EQ(state.Output.Strings(0), "[Morvo54.MorvoConfigs]");
+    }
 }
 
 TEST(Conversion, ASecondRunReplacesTheFirstRunsLines)
@@ -218,8 +274,39 @@ TEST(Conversion, BuildWithoutSaveWritesNothing)
     ASSERT_TRUE(BuildConversion(folder.Write("Morvo53.ini", OldFile), state.Input, state.Output,
                                 state.SourceDir, state.DedicatedField));
     EXPECT_EQ(folder.Listing(), "Morvo53.ini");
-    SaveConversion(state.Output, state.SourceDir);
+    SaveConversion(state.Output, state.SourceDir, folder / "Morvo53.ini");
     TRunState viaRun;
     viaRun.Run(folder.Write("again/Morvo53.ini", OldFile));
     EXPECT_EQ(ReadFileBytes(folder / "Morvo54.ini"), ReadFileBytes(folder / "again/Morvo54.ini"));
+}
+
+#ifndef _WIN32 // Windows files keep their access lists instead: see SaveWin32Test.
+TEST(Conversion, TheNewFileIsAsPrivateAsTheOldOne)
+{
+    const TTempFolder folder;
+    TRunState state;
+    // A new Morvo54.ini takes the permission bits of the old file it comes from...
+    const Text oldFile = folder.Write("Morvo53.ini", OldFile);
+    std::filesystem::permissions(oldFile, std::filesystem::perms(0600));
+    ASSERT_EQ(state.Run(oldFile).Outcome, TConversionOutcome::Saved);
+    EXPECT_EQ(std::filesystem::status(folder / "Morvo54.ini").permissions(), std::filesystem::perms(0600));
+
+    // ...and one that is there already keeps its own.
+    std::filesystem::permissions(folder / "Morvo54.ini", std::filesystem::perms(0640));
+    ASSERT_EQ(state.Run(oldFile).Outcome, TConversionOutcome::Saved);
+    EXPECT_EQ(std::filesystem::status(folder / "Morvo54.ini").permissions(), std::filesystem::perms(0640));
+}
+#endif
+
+TEST(Conversion, AFileWithinCapacityConvertsWhateverTheSizeOfItsNewFile)
+{
+    // The new file holds more than the old one: settings lines and trigger fields are added.
+    const Text oldFile = "[Morvo53.MTriggers]\r\nT=(Text=\"" + Text(4000, 'x') + "\",SoundFilename=a.wav,Q=0,Random=1)";
+    const TTempFolder folder;
+    TRunState state;
+    state.Input.SetCapacity(oldFile.size());
+    state.Output.SetCapacity(oldFile.size());
+    ASSERT_EQ(state.Run(folder.Write("Morvo53.ini", oldFile)).Outcome, TConversionOutcome::Saved);
+    EXPECT_GT(ReadFileBytes(folder / "Morvo54.ini").size(), oldFile.size());
+    EXPECT_EQ(state.Output.Strings(27), "T=(Text=\"" + Text(4000, 'x') + "\",DedicatedOnly=True,Filename=a.wav,HideInMenu=0,Random=1)");
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 // Each case is a pair of files in golden/: <case>.old.ini, an old file, and <case>.new.ini, the
-// exact bytes of the "Morvo54.ini" it must give.
+// exact bytes of the "Morvo54.ini" it must give. A case without <case>.new.ini is a file that
+// must be rejected, leaving the folder as it was.
 
 namespace {
 
@@ -41,6 +42,11 @@ TEST_P(GoldenFile, ConvertsToTheExpectedBytes)
 
     const auto result = RunConversion(oldFile, input, output, sourceDir, dedicatedField);
 
+    if (!std::filesystem::exists(golden + ".new.ini")) {
+        EXPECT_EQ(result.Outcome, TConversionOutcome::Rejected);
+        EXPECT_EQ(folder.Listing(), "Morvo53.ini");
+        return;
+    }
     EXPECT_EQ(result.Outcome, TConversionOutcome::Saved);
     EXPECT_EQ(result.Message, "Saved as Morvo54.ini");
     EXPECT_EQ(ReadFileBytes(folder / "Morvo54.ini"), ReadFileBytes(golden + ".new.ini"));

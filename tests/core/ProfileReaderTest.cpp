@@ -40,6 +40,32 @@ TEST(ProfileReader, SkipsAByteOrderMarkAndKeepsEveryOtherByte)
               Text("x\0y\xFF", 4));
 }
 
+TEST(ProfileReader, ALineStartingWithASemicolonIsAKeyLikeAnyOther)
+{
+    // As the system's reader answers them: ";" starts no comment, in any place of the file.
+    struct TCase {
+        const char* Name;
+        Text File;
+        const char* Section;
+        const char* Key;
+        Text Value;
+    };
+    const TCase cases[] = {
+        {"asked for by its name", "[S]\r\n;k=v\r\n", "S", ";k", "v"},
+        {"indented, asked with blanks", "[S]\r\n  ;k=v\r\n", "S", "  ;k", "v"},
+        {"blank after the semicolon", "[S]\r\n; k=v\r\n", "S", ";k", "d"},
+        {"the first of two", "[S]\r\n;k=1\r\n;k=2\r\n", "S", ";k", "1"},
+        {"no other key's value", "[S]\r\n;k=v\r\nk=w\r\n", "S", "k", "w"},
+        {"a password behind it", "[MorvoConfigs]\r\n;MorvoPass=x\r\n", "MorvoConfigs", "MorvoPass", "d"},
+        {"before the first header", ";k=v\r\n[S]\r\nk=w\r\n", "", ";k", "v"},
+        {"without \"=\"", "[S]\r\n;k\r\n", "S", ";k", "d"},
+        {"a header behind it is none", "[S]\r\nk=1\r\n;[T]\r\nj=2\r\n", "T", "j", "d"},
+        {"so its lines stay in the section before", "[S]\r\nk=1\r\n;[T]\r\nj=2\r\n", "S", "j", "2"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadOnce(c.File, c.Section, c.Key, "d"), c.Value) << c.Name;
+}
+
 TEST(ProfileReader, ReadsASectionFromTheFileOnce)
 {
     const TTempFolder folder;

@@ -46,7 +46,8 @@ Text Escaped(std::string_view bytes)
 
 // Makes INI files and reads of them from a fixed seed, so that every run checks the same cases:
 // sections and keys in any letter case and with blanks around them, repeated and missing ones,
-// headers without their "]" or with two, quotes in pairs and alone, comments, lines without "=",
+// headers without their "]" or with two, quotes in pairs and alone, lines that start with ";" or
+// "#" (keys to the system, no comments), lines without "=",
 // values and defaults past the 2047 bytes a read gives, and all three kinds of line break. It
 // makes no NUL byte and no byte-order mark: there our reader keeps to its own rules on purpose.
 class TProfileCaseGenerator {
@@ -91,24 +92,13 @@ private:
         case 1: return Blanks() + "[" + SectionName() + "]" + Pick({"", "", " ; note", "x]"});
         case 2: return Blanks() + "[" + SectionName();
         case 3: return Pick({";", "#", " ;"}) + KeyName() + "=" + Value();
-        case 4: return Pick({"", "no equals here", "  "});
+        case 4: return Pick({"", "no equals here", "  ", ";[MorvoConfigs]", ";[Other]"});
         default: return KeyName() + "=" + Blanks() + Value() + Blanks();
         }
     }
 
     std::mt19937 FRandom;
 };
-
-// A query that our reader and Wine's answer differently, for a reason that the recorded reads
-// leave open, so neither answer is known to be that of Windows: a key whose name begins with ";"
-// (after its blanks). The recording shows only that a line ";MorvoPass=x" is no "MorvoPass"; it
-// never asks for ";MorvoPass" itself. Our reader takes such a line for a comment; Wine's takes it
-// for a key whose name holds the ";". The converter asks for seventeen fixed keys, none so named.
-bool AsksForAKeyThatIsAComment(std::string_view key)
-{
-    const auto first = key.find_first_not_of(" \t");
-    return first != std::string_view::npos && key[first] == ';';
-}
 
 } // namespace
 
@@ -133,26 +123,16 @@ TEST(ProfileReaderOnWindows, AgreesWithTheSystemOnGeneratedFiles)
     constexpr int Files = 2000, ReadsPerFile = 3;
     const TTempFolder folder;
     TProfileCaseGenerator generate(20240917);
-    int excluded = 0, excludedAndDifferent = 0;
     for (int fileIndex = 0; fileIndex < Files; ++fileIndex) {
         const Text content = generate.File();
         const Text path = folder.Write("generated-" + std::to_string(fileIndex) + ".ini", content);
         const TProfileReader reader(path);
         for (int read = 0; read < ReadsPerFile; ++read) {
             const Text section = generate.SectionName(), key = generate.KeyName(), defaultValue = generate.Default();
-            const Text ours = reader.ReadString(section, key, defaultValue);
-            const Text system = SystemRead(path, section, key, defaultValue);
-            if (AsksForAKeyThatIsAComment(key)) {
-                ++excluded;
-                excludedAndDifferent += ours != system;
-                continue;
-            }
-            EXPECT_EQ(Escaped(ours), Escaped(system))
+            EXPECT_EQ(Escaped(reader.ReadString(section, key, defaultValue)),
+                      Escaped(SystemRead(path, section, key, defaultValue)))
                 << "file " << Escaped(content) << "\nsection " << Escaped(section) << ", key " << Escaped(key)
                 << ", default " << Escaped(defaultValue);
         }
     }
-    std::printf("[          ] %d generated reads compared; %d left out as reads of a comment's key, %d of them"
-                " answered differently\n",
-                Files * ReadsPerFile - excluded, excluded, excludedAndDifferent);
 }

@@ -143,6 +143,19 @@ TEST_F(ConvertCommand, UncreatableNewFileShowsTheErrorBoxWithTheLinesOnView)
     EXPECT_NE(AsFile(Form.Memo2->Lines()).find("[Morvo54.MorvoTriggers]"), std::string::npos);
 }
 
+TEST_F(ConvertCommand, ReadOnlyMorvo54IniShowsTheErrorBoxAndIsKept)
+{
+    // No one may write it, so not even the administrator's window replaces it.
+    const std::string kept = Folder.Write("Morvo53/Morvo54.ini", "the user's read-only settings");
+    std::filesystem::permissions(kept, std::filesystem::perms(0444));
+    Person.Convert(Form, Folder.Write("Morvo53/Morvo53.ini", OldFile));
+
+    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot create file " + kept});
+    EXPECT_TRUE(Person.Messages.empty());
+    EXPECT_EQ(ReadFileBytes(kept), "the user's read-only settings");
+    EXPECT_EQ(Folder.Listing("Morvo53"), "Morvo53.ini Morvo54.ini");
+}
+
 TEST_F(ConvertCommand, TriggerLinesTakeTheRunsDedicatedField)
 {
     DedicatedField = "DedicatedOnly=False,";

@@ -10,6 +10,8 @@ struct TProgramRun {
 };
 
 // Runs program with arguments (each passed to it as one argument, whatever it holds) in the folder
-// workingDir, with nothing on its standard input, and waits for it to end.
+// workingDir, with nothing on its standard input, and waits for it to end. standardOutput, when
+// given, names the file that takes the program's standard output (such as /dev/full), which is
+// then not captured.
 [[nodiscard]] TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                     const std::string& workingDir);
+                                     const std::string& workingDir, const std::string& standardOutput = {});

@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& workingDir)
+                       const std::string& workingDir, const std::string& standardOutput)
 {
     // The output goes to files rather than pipes, so that neither side waits for the other.
     const TTempFolder capture;
-    const std::string outPath = capture / "out", errPath = capture / "err";
+    const std::string outPath = standardOutput.empty() ? capture / "out" : standardOutput;
+    const std::string errPath = capture / "err";
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -32,5 +33,6 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         return {-1, "", ""};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(outPath), ReadFileBytes(errPath)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, standardOutput.empty() ? ReadFileBytes(outPath) : "",
+            ReadFileBytes(errPath)};
 }

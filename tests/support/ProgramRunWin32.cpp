@@ -39,11 +39,12 @@ HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition)
 } // namespace
 
 TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& workingDir)
+                       const std::string& workingDir, const std::string& standardOutput)
 {
     // The output goes to files rather than pipes, so that neither side waits for the other.
     const TTempFolder capture;
-    const std::string outPath = capture / "out", errPath = capture / "err";
+    const std::string outPath = standardOutput.empty() ? capture / "out" : standardOutput;
+    const std::string errPath = capture / "err";
     std::string commandLine = QuotedArgument(program);
     for (const auto& argument : arguments)
         commandLine += " " + QuotedArgument(argument);
@@ -68,5 +69,6 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
                        && GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {ended ? static_cast<int>(status) : -1, ReadFileBytes(outPath), ReadFileBytes(errPath)};
+    return {ended ? static_cast<int>(status) : -1, standardOutput.empty() ? ReadFileBytes(outPath) : "",
+            ReadFileBytes(errPath)};
 }
