@@ -12,7 +12,7 @@ set -euo pipefail
 build=$(realpath "$1")
 converter="$build/morvo54-converter.exe"
 minimal="$build/bench/windows/minimal-win32-window.exe"
-runs=11
+runs=15
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,8 +30,9 @@ measure() {
   shown=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  # The next program starts once this one's window has gone.
+  # The next program starts once this one's window has gone and Wine has let it go.
   while xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.05; done
+  sleep 0.3
   echo "$(( (shown - start) / 1000 ))"
 }
 
