@@ -140,7 +140,8 @@ private:
         if (message != WM_RUNPOSTED || !self)
             return DefWindowProcW(wnd, message, wParam, lParam);
         if (!self->FPosted.empty()) {
-            // Taken off the queue first: the call may post more, or run a modal loop of its own.
+            // Taken off the queue first: the call may post more, or run a modal loop of its own. It
+            // shows its own exceptions (TApplication::Post).
             const std::function<void()> call = std::move(self->FPosted.front());
             self->FPosted.pop_front();
             call();

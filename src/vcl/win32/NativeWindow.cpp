@@ -1,5 +1,6 @@
 #include "vcl/win32/NativeWindow.h"
 
+#include "vcl/TApplication.h"
 #include "vcl/TWinControl.h"
 #include "vcl/win32/Font.h"
 
@@ -209,6 +210,19 @@ void TWindowHolder::PlaceOnParent(TWinControl* parent, const TRect& bounds, bool
 }
 
 // ---- The window procedures -------------------------------------------------------------------
+// Every message reaches its peer through the application, so that no exception crosses the window
+// system: one that leaves a peer is shown, and the program goes on.
+
+namespace {
+
+LRESULT DeliverToPeer(TWindowHolder& holder, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    Application->CallHandler([&] { result = holder.WindowProc(message, wParam, lParam); });
+    return result;
+}
+
+} // namespace
 
 LRESULT CALLBACK OwnWindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -219,7 +233,7 @@ LRESULT CALLBACK OwnWindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lPa
         holder->Detach();
         return DefWindowProcW(wnd, message, wParam, lParam);
     }
-    return holder->WindowProc(message, wParam, lParam);
+    return DeliverToPeer(*holder, message, wParam, lParam);
 }
 
 LRESULT CALLBACK SubclassedWindowProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -233,7 +247,7 @@ LRESULT CALLBACK SubclassedWindowProc(HWND wnd, UINT message, WPARAM wParam, LPA
         holder->Detach();
         return CallWindowProcW(classProc, wnd, message, wParam, lParam);
     }
-    return holder->WindowProc(message, wParam, lParam);
+    return DeliverToPeer(*holder, message, wParam, lParam);
 }
 
 // ---- Placing and focusing windows ------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class TContainerWindow;
+
 // Our own window classes: forms and panels. Both are drawn by their peers.
 constexpr const wchar_t* FormWindowClass = L"Morvo54Form";
 constexpr const wchar_t* PanelWindowClass = L"Morvo54Panel";
@@ -70,7 +72,7 @@ public:
     virtual bool TakesFocus() const { return false; }
     // The window of a form or a panel, which paints and reports its graphic controls; null for
     // others.
-    virtual class TContainerWindow* Container() { return nullptr; }
+    virtual TContainerWindow* Container() { return nullptr; }
     // Draws what the window shows of its own over its background, below its graphic controls
     // (a panel's bevel and caption); dc's origin is the client area's top-left.
     virtual void PaintFace(HDC dc, const RECT& client) const;
