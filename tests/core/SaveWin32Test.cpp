@@ -165,7 +165,6 @@ TEST(SaveOnWindows, ANewFileIsAnOrdinaryFileWhateverTheOldOnesAttributes)
     EXPECT_EQ(SaveOver(target, old), "saved");
     EXPECT_EQ(GetFileAttributesA(target.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY), 0u);
     EXPECT_EQ(SaveOver(target, old), "saved");
-    SetFileAttributesA(old.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(SaveOnWindows, TheNewFileTakesTheAccessListOfTheFileItReplacesOrElseOfTheOldFile)
@@ -179,10 +178,9 @@ TEST(SaveOnWindows, TheNewFileTakesTheAccessListOfTheFileItReplacesOrElseOfTheOl
     EXPECT_EQ(SaveOver(target, old), "saved");
     EXPECT_EQ(AccessList(target), AccessList(old));
 
-    // A Morvo54.ini whose list the user has set since keeps it.
+    // A Morvo54.ini that is there already keeps its own list, not the old file's.
     const Text other = folder.Write("Morvo52.ini", "other");
     ASSERT_NE(AccessList(other), AccessList(old));
-    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
     std::filesystem::remove(target);
     EXPECT_EQ(SaveOver(target, other), "saved");
     const Text ownList = AccessList(target);

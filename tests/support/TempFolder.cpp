@@ -18,6 +18,12 @@ TTempFolder::TTempFolder()
 TTempFolder::~TTempFolder()
 {
     std::error_code ignored;
+#ifdef _WIN32
+    // Windows deletes no read-only file, and the tests make some.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FPath, ignored))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ignored);
+#endif
     std::filesystem::remove_all(FPath, ignored);
 }
 
