@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr std::string_view Usage =
@@ -125,7 +130,8 @@ void Report(std::ostream& stream, const Text& file, std::string_view message)
 }
 
 // The file-open dialog of the window always gives a full path, and the acceptance test looks at
-// the folders too, so a name given here is made absolute first. An empty name names no file.
+// the folders too, so a name given here is made absolute first (on Windows as the system makes
+// it, network paths and the code page's bytes kept). An empty name names no file.
 Text FullPath(const Text& file)
 {
     return ExpandFileName(file);
@@ -186,6 +192,12 @@ TFileOutcome ConvertToStandardOutput(const Text& file, const TCommandLine& comma
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
+#ifdef _WIN32
+    // Standard output is a text stream on Windows, which would write each LF of the new file's
+    // CR LF as CR LF: the bytes must go out as they are.
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (!output.SaveToStream(stdout)) {
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;

@@ -1,7 +1,6 @@
 // The message dialog as its users meet it: shown modally, answered by a button or the close box.
 #include "BeepRecorder.h"
 #include "DialogDriver.h"
-#include "FixedTextMetrics.h"
 #include "components/QovGradient.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
@@ -13,11 +12,17 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
+#endif
+
 namespace {
 
 // The main window's message component: white-to-silver gradient, default fonts, silent.
 struct MainWindowMesg {
-    TFixedTextMetrics metrics;
+#ifndef _WIN32
+    TFixedTextMetrics metrics; // on Windows the prefix's MS Sans Serif measures 6 x 13 on average as well
+#endif
     TQovMesg mesg{nullptr};
     int formsBefore = Application->ComponentCount();
 

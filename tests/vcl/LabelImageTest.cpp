@@ -1,5 +1,5 @@
-// Labels that size themselves to their text, and images that show the standard icons.
-#include "FixedTextMetrics.h"
+// Labels that size themselves to their text, and images that show the standard icons. On Windows the
+// labels are measured in the real fonts (MeasuredTextWin32Test.cpp).
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
 
 TEST(Label, AutoSizeFitsTheCaption)
 {
@@ -39,7 +42,8 @@ TEST(Label, ShowsAndMeasuresUtf8AndWindows1252Alike)
 {
     // Pairs of captions with the same characters: UTF-8 bytes, and Windows-1252 bytes. The last
     // pair's first caption holds a UTF-8 sequence but is no UTF-8 as a whole: all of it shows as
-    // Windows-1252, the sequence as two characters ("Ã¼").
+    // Windows-1252, the sequence as two characters ("Ã¼"). On Windows every text is the bytes of
+    // the system's code page, shown as the system shows them, so this is Linux's alone.
     const std::pair<const char*, const char*> pairs[] = {
         {"J\xC3\xBCrgen M\xC3\xBCller", "J\xFCrgen M\xFCller"},
         {"J\xC3\xBCrgen\r\n\xFC", "J\xC3\x83\xC2\xBCrgen\r\n\xC3\xBC"},
@@ -68,9 +72,10 @@ TEST(Label, ShowsAndMeasuresUtf8AndWindows1252Alike)
     }
 }
 
+#endif
+
 TEST(Label, WithoutAutoSizeKeepsItsBounds)
 {
-    TFixedTextMetrics metrics;
     TLabel label(nullptr);
     label.SetAutoSize(false);
     label.SetBounds(1, 2, 3, 4);

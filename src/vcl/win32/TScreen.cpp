@@ -1,0 +1,16 @@
+#include "vcl/TScreen.h"
+
+#include "vcl/win32/SystemHeaders.h"
+
+int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+int TScreen::PixelsPerInch() const
+{
+    // The program declares itself aware of the screen's density (its manifest): the system then
+    // reports the real one and leaves the scaling of stored sizes to the program.
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
+}
