@@ -30,10 +30,18 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-# Finds a window by its exact title, waiting for it to appear.
+# Finds a window by its exact title, waiting for it to appear. A window that goes while xdotool
+# looks at it (the file dialog closing, say) makes xdotool fail with BadWindow: it looks again.
 find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window titled \"$1\""
+    local deadline=$((SECONDS + wait_seconds)) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && {
+            echo "$id"
+            return
+        }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
 }
 # The picture of what the screen shows in the window's place (dialogs over it included).
 screenshot() {
