@@ -68,7 +68,8 @@ int main()
     try {
         TLineList input, output;
         Text sourceDir, dedicatedField;
-        if (!BuildConversion(oldFile, input, output, sourceDir, dedicatedField))
+        TConversionAccount account;
+        if (!BuildConversion(oldFile, input, output, sourceDir, dedicatedField, account))
             throw std::runtime_error("the realistic old file was not converted");
         Compare("new file of 3000 lines", output, newFile, 41);
 
