@@ -5,7 +5,7 @@
 
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
-#include "vcl/win32/NativeWindow.h"
+#include "vcl/win32/ContainerWindow.h"
 
 #include <deque>
 #include <utility>
@@ -41,7 +41,7 @@ public:
                 QuitRequested();
                 break;
             }
-            Dispatch(message);
+            DispatchLoopMessage(message);
         }
         FQuit = false;
     }
@@ -60,7 +60,7 @@ public:
                 QuitRequested();
                 break;
             }
-            Dispatch(message);
+            DispatchLoopMessage(message);
         }
     }
 
@@ -75,7 +75,7 @@ public:
             QuitRequested();
             return;
         }
-        Dispatch(message);
+        DispatchLoopMessage(message);
     }
 
     void WakeUp() override { PostMessageW(MessageWindow(), WM_NULL, 0, 0); }
@@ -109,12 +109,6 @@ public:
     }
 
 private:
-    static void Dispatch(const MSG& message)
-    {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-
     // Something asked the whole program to end (WM_QUIT): it ends as Terminate ends it.
     static void QuitRequested() { Application->Terminate(); }
 

@@ -17,27 +17,67 @@ bool Contains(const TControl& control, int x, int y)
            y < control.Top() + control.Height();
 }
 
-// The graphic controls of the container in painting order, as they are now: a control that moves
-// itself behind its siblings while it paints (the gradient) changes the list, not this copy.
-std::vector<TGraphicControl*> GraphicControls(const TWinControl& container)
+TShiftState ShiftStateNow()
 {
-    std::vector<TGraphicControl*> controls;
-    for (int i = 0; i < container.ControlCount(); ++i)
-        if (auto* graphic = dynamic_cast<TGraphicControl*>(container.Controls(i)))
-            controls.push_back(graphic);
-    return controls;
+    TShiftState shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        shift |= ssShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        shift |= ssCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= ssAlt;
+    return shift;
+}
+
+// The form of the window the key went down in decides first (TForm::PreviewKey). True when it
+// took the key.
+bool OfferPreviewKey(const MSG& message)
+{
+    const TWindowHolder* formWindow = TWindowHolder::FromHandle(FormWindowOf(message.hwnd));
+    auto* form = formWindow ? dynamic_cast<TForm*>(&formWindow->Control()) : nullptr;
+    if (!form)
+        return false;
+    const auto key = static_cast<WORD>(message.wParam);
+    const TShiftState shift = ShiftStateNow();
+    bool taken = false;
+    Application->CallHandler([&] { taken = form->PreviewKey(key, shift); });
+    return taken;
+}
+
+// The window below the point of wnd's client area that scrolls (has a scroll bar), wnd's
+// descendant; null when there is none.
+HWND ScrollingWindowAt(HWND wnd, POINT screenPoint)
+{
+    for (HWND at = WindowFromPoint(screenPoint); at && at != wnd && IsChild(wnd, at); at = GetParent(at))
+        if (GetWindowLongPtrW(at, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))
+            return at;
+    return nullptr;
 }
 
 } // namespace
+
+std::vector<TGraphicControl*> TContainerWindow::GraphicControls() const
+{
+    // As they are now: a control that moves itself behind its siblings while it paints (the
+    // gradient) changes the list, not this copy.
+    std::vector<TGraphicControl*> controls;
+    for (int i = 0; i < FControl.ControlCount(); ++i)
+        if (auto* graphic = dynamic_cast<TGraphicControl*>(FControl.Controls(i)))
+            controls.push_back(graphic);
+    return controls;
+}
 
 void TContainerWindow::PaintClient(HDC dc, const RECT& area) const
 {
     RECT client{};
     GetClientRect(FWindow.Handle(), &client);
-    FillRect(dc, &area, TSolidBrush(FWindow.Color()));
+    if (FWindow.SeeThrough())
+        PaintBehind(FWindow.Handle(), dc, area);
+    else
+        FillRect(dc, &area, TSolidBrush(FWindow.Color()));
     FWindow.PaintFace(dc, client);
 
-    for (TGraphicControl* control : GraphicControls(FControl)) {
+    for (TGraphicControl* control : GraphicControls()) {
         const RECT bounds = {control->Left(), control->Top(), control->Left() + control->Width(),
                              control->Top() + control->Height()};
         RECT visible{};
@@ -91,7 +131,7 @@ bool TContainerWindow::HoldsControl(const TGraphicControl* control) const
 
 TGraphicControl* TContainerWindow::ControlAt(int x, int y) const
 {
-    const std::vector<TGraphicControl*> controls = GraphicControls(FControl);
+    const std::vector<TGraphicControl*> controls = GraphicControls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         if ((*it)->Visible() && Contains(**it, x, y))
             return *it;
@@ -156,6 +196,16 @@ bool TContainerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         FTrackingLeave = false;
         MouseOver(nullptr);
         return true;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
+        // The wheel scrolls what is under the mouse pointer, wherever the keyboard focus is.
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        HWND scrolling = ScrollingWindowAt(FWindow.Handle(), at);
+        if (!scrolling)
+            return false;
+        result = SendMessageW(scrolling, message, wParam, lParam);
+        return true;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (TGraphicControl* control = ControlAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
@@ -218,6 +268,38 @@ bool TContainerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
     default:
         return false;
     }
+}
+
+void PaintBehind(HWND wnd, HDC dc, const RECT& area)
+{
+    HWND parent = GetParent(wnd);
+    TWindowHolder* holder = TWindowHolder::FromHandle(parent);
+    if (!holder) {
+        FillRect(dc, &area, TSolidBrush(clBtnFace));
+        return;
+    }
+    // In the parent's coordinates: the same pixels, the origin moved to the parent's top-left.
+    POINT offset{};
+    MapWindowPoints(wnd, parent, &offset, 1);
+    RECT parentArea = area;
+    OffsetRect(&parentArea, offset.x, offset.y);
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, -offset.x, -offset.y, nullptr);
+    if (TContainerWindow* container = holder->Container())
+        container->PaintClient(dc, parentArea);
+    else if (holder->SeeThrough())
+        PaintBehind(parent, dc, parentArea);
+    else
+        FillRect(dc, &parentArea, TSolidBrush(holder->Color()));
+    RestoreDC(dc, saved);
+}
+
+void DispatchLoopMessage(const MSG& message)
+{
+    if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) && OfferPreviewKey(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 bool OfferDialogChar(HWND wnd, WPARAM character)

@@ -6,6 +6,8 @@
 
 #include "vcl/win32/NativeWindow.h"
 
+#include <vector>
+
 class TGraphicControl;
 
 class TContainerWindow {
@@ -32,6 +34,8 @@ public:
 
     // The graphic control at the point of the client area, the front-most first; null for none.
     TGraphicControl* ControlAt(int x, int y) const;
+    // The graphic controls that stand on the window, in painting order (the back-most first).
+    std::vector<TGraphicControl*> GraphicControls() const;
 
 private:
     // Whether the control still stands on this container (a pointer kept from an earlier message
@@ -46,6 +50,17 @@ private:
     TGraphicControl* FPressed = nullptr;
     bool FTrackingLeave = false;
 };
+
+// Paints into dc what lies behind the window wnd in the part `area` of its client area: its
+// parent's client area as the parent paints it (a parent that is itself see-through shows what is
+// behind it). dc's origin is wnd's client area's top-left.
+void PaintBehind(HWND wnd, HDC dc, const RECT& area);
+
+// Hands a message of the thread's queue on as the program's message loops do: a key that goes
+// down is first offered to the form of its window (TForm::PreviewKey), and goes no further when
+// the form takes it, so that neither the EDIT control nor any default handling sees it; otherwise
+// keys are translated into characters and the message goes to its window.
+void DispatchLoopMessage(const MSG& message);
 
 // A letter or digit key that no control took, alone or with Alt: the form of the window offers it to
 // its controls as an accelerator. True when a control took it.

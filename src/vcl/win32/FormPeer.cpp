@@ -2,6 +2,11 @@
 
 #include "vcl/TApplication.h"
 #include "vcl/win32/ContainerWindow.h"
+#include "vcl/win32/SystemCall.h"
+
+#include <shellapi.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,8 +36,28 @@ bool IsOurs(HWND wnd)
     return wnd && GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId();
 }
 
-// A top-level window of the program: it reports moves, resizes and the close box to its form, keeps
-// the keyboard focus within itself when it is activated again, and paints its graphic controls.
+// The files of a drop from a file manager, as full paths in the system's code page, in the order
+// given. The drop's memory is freed.
+std::vector<std::string> DroppedFiles(HDROP drop)
+{
+    static const auto queryFile = SystemCall<decltype(DragQueryFileA)>(L"shell32.dll", "DragQueryFileA");
+    static const auto finish = SystemCall<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
+    std::vector<std::string> files;
+    if (!queryFile || !finish)
+        return files;
+    const UINT count = queryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string file(queryFile(drop, i, nullptr, 0), '\0');
+        queryFile(drop, i, file.data(), static_cast<UINT>(file.size() + 1));
+        files.push_back(std::move(file));
+    }
+    finish(drop);
+    return files;
+}
+
+// A top-level window of the program: it reports moves, resizes, the close box and dropped files to
+// its form, keeps the keyboard focus within itself when it is activated again, holds the user to
+// the form's smallest size, and paints its graphic controls.
 class TFormWindowPeer : public TWindowPeer<TFormPeer> {
 public:
     explicit TFormWindowPeer(TForm& form) : TWindowPeer(form), FForm(form), FContainer(form, *this)
@@ -108,6 +133,18 @@ public:
         return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
     }
 
+    void SetMinClientSize(int width, int height) override { FMinClientSize = {width, height}; }
+
+    // What the shell's DragAcceptFiles does: the window's style says it takes dropped files.
+    void SetAcceptFiles(bool accept) override
+    {
+        if (!FWnd)
+            return;
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE));
+        SetWindowLongPtrW(FWnd, GWL_EXSTYLE,
+                          static_cast<LONG_PTR>(accept ? exStyle | WS_EX_ACCEPTFILES : exStyle & ~WS_EX_ACCEPTFILES));
+    }
+
     void SetModal(bool modal) override
     {
         if (!FWnd)
@@ -146,6 +183,18 @@ public:
         case WM_WINDOWPOSCHANGED:
             ReportBounds();
             break;
+        case WM_GETMINMAXINFO:
+            HoldToSmallestSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
+        case WM_DROPFILES: {
+            // The conversion shows a modal message: it runs once the drop is handled, not inside it.
+            Application->Post([wnd = FWnd, files = DroppedFiles(reinterpret_cast<HDROP>(wParam))] {
+                const TWindowHolder* holder = TWindowHolder::FromHandle(wnd);
+                if (auto* form = holder ? dynamic_cast<TForm*>(&holder->Control()) : nullptr)
+                    form->FilesDropped(files);
+            });
+            return 0;
+        }
         case WM_ACTIVATE:
             // The control that had the focus gets it back when the window is activated again.
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -194,6 +243,19 @@ private:
             [&] { FForm.NativeBoundsChanged(outer.left, outer.top, client.right, client.bottom); });
     }
 
+    // The user sizes the window's frame: the smallest one is the frame around the smallest client
+    // area.
+    void HoldToSmallestSize(MINMAXINFO& limits) const
+    {
+        if (FMinClientSize.x <= 0 && FMinClientSize.y <= 0)
+            return;
+        RECT outer = {0, 0, FMinClientSize.x, FMinClientSize.y};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, outer.right - outer.left);
+        limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, outer.bottom - outer.top);
+    }
+
     HWND FocusTarget() const
     {
         if (FFocusedChild && IsChild(FWnd, FFocusedChild) && IsWindowVisible(FFocusedChild) &&
@@ -223,6 +285,7 @@ private:
     TForm& FForm;
     TContainerWindow FContainer;
     bool FQuiet = false;
+    POINT FMinClientSize{};
     HWND FFocusedChild = nullptr;
     HWND FReturnTo = nullptr;
     std::vector<HWND> FDisabled;

@@ -1,19 +1,20 @@
-// A graphic control has no window of its own: its parent's window paints it (ContainerWindow.h).
-// Its peer only asks that window to repaint the control's area after each change.
+// A graphic control has no window of its own: its parent's window paints it (ContainerWindow.h),
+// and tells a screen reader of it (Accessible.h). Its peer only asks that window to repaint the
+// control's area after each change.
 #include "vcl/TGraphicControl.h"
 
 #include "vcl/win32/NativeWindow.h"
 
 namespace {
 
-class TGraphicControlPeer : public TControlPeer {
+class TGraphicControlPeer : public TControlPeer, public TAccessibleStore {
 public:
     ~TGraphicControlPeer() override { InvalidateArea(); }
 
     void SetParent(TWinControl* parent, const TRect& bounds, bool visible) override
     {
         InvalidateArea();
-        FParentWnd = WindowOf(parent);
+        FParentWnd = ChildHostOf(parent);
         FBounds = bounds;
         FVisible = visible;
         InvalidateArea();
@@ -38,6 +39,7 @@ public:
     // The parent paints its controls in their order, which the control has changed already.
     void SendToBack() override { InvalidateArea(); }
     void BringToFront() override { InvalidateArea(); }
+    void SetAccessible(TAccessibleRole role, std::string_view name) override { StoreAccessible(role, name); }
 
 private:
     void InvalidateArea() const
@@ -48,6 +50,7 @@ private:
         InvalidateRect(FParentWnd, &area, FALSE);
     }
 
+    // The window the control stands in: its parent's (the one the parent's children stand on).
     HWND FParentWnd = nullptr;
     TRect FBounds;
     bool FVisible = false;

@@ -1,10 +1,15 @@
 // The memo is the system's multi-line EDIT control: it scrolls, selects, copies and takes typing
-// as every text box of the system does. Its text is the memo's Lines, one line of the list on each
-// line of the box, joined with the CR LF line ends that the control breaks lines at.
+// as every text box of the system does. Its text is the memo's Lines as TMemo shows them (a long
+// line cut, with its mark), one line of the list on each line of the box, joined with the CR LF
+// line ends that the control breaks lines at.
 #include "vcl/TMemo.h"
 
 #include "vcl/TApplication.h"
 #include "vcl/win32/ContainerWindow.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,23 +27,52 @@ DWORD ScrollStyleOf(TScrollStyle scrollBars)
     return 0;
 }
 
-// The memo's lines as the box's text. A line's own CR and LF bytes would end lines of their own
-// in the box (the separator line is a lone CR): they are left out, as is a NUL byte, which would end
-// the whole text; the line then shows a blank in its place. The file's bytes are not touched.
+// The characters of the Windows-1252 bytes, for building the box's text a byte at a time.
+const std::array<wchar_t, 256>& Windows1252Characters()
+{
+    static const std::array<wchar_t, 256> characters = [] {
+        std::array<wchar_t, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            table[static_cast<std::size_t>(byte)] = WideFrom1252(std::string_view(&c, 1)).front();
+        }
+        return table;
+    }();
+    return characters;
+}
+
+std::wstring WideFromUtf8(std::string_view text)
+{
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                                    nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+// The memo's lines as the box's text: of each line what TMemo::ShownLine gives, as Windows-1252
+// (the system's code page, in which the files are; Linux decodes a line that is valid UTF-8 as
+// UTF-8), and after a cut line its mark. A line's own CR and LF bytes would end lines of their own
+// in the box (the separator line is a lone CR): they are left out, and a NUL byte, which would end
+// the whole text, shows as a blank. The file's bytes are not touched.
 std::wstring TextOf(const TLineList& lines)
 {
-    std::string bytes;
+    const std::array<wchar_t, 256>& characters = Windows1252Characters();
+    std::wstring text;
     for (std::size_t i = 0; i < lines.Count(); ++i) {
         if (i > 0)
-            bytes += "\r\n";
-        for (const char c : lines.Strings(i)) {
+            text += L"\r\n";
+        const TMemo::TShownLine shown = TMemo::ShownLine(lines.Strings(i), false);
+        for (const char c : shown.Text) {
             if (c == '\0')
-                bytes += ' ';
+                text += L' ';
             else if (c != '\r' && c != '\n')
-                bytes += c;
+                text += characters[static_cast<unsigned char>(c)];
         }
+        if (shown.HiddenBytes > 0)
+            text += WideFromUtf8(TMemo::CutMark(shown.HiddenBytes));
     }
-    return WideFrom1252(bytes);
+    return text;
 }
 
 class TMemoWindowPeer : public TWindowPeer<TMemoPeer> {
@@ -68,6 +102,28 @@ public:
         TWindowPeer::SetParent(parent, bounds, visible);
         if (visible)
             Refresh();
+    }
+
+    int HeightForLines(int count) const override
+    {
+        int lineHeight = 0;
+        {
+            HDC dc = GetDC(FWnd);
+            HGDIOBJ previous = SelectObject(dc, Font() ? Font() : GetStockObject(DEFAULT_GUI_FONT));
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            lineHeight = metrics.tmHeight;
+            SelectObject(dc, previous);
+            ReleaseDC(FWnd, dc);
+        }
+        // The control shows as many whole lines as fit in its formatting rectangle: inside its
+        // sunken edge by a pixel above and below (once there is room for a line and those two).
+        // The edge and a horizontal scroll bar come around the client area.
+        constexpr int FormatMargin = 1;
+        RECT outer = {0, 0, 0, 2 * FormatMargin + count * lineHeight};
+        AdjustWindowRectEx(&outer, BoxStyle(), FALSE, BoxExStyle);
+        const int scrollBar = BoxStyle() & WS_HSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+        return (outer.bottom - outer.top) + scrollBar;
     }
 
     void SetScrollBars(TScrollStyle scrollBars) override
@@ -139,10 +195,7 @@ public:
 
     void CreateNativeWindow(HWND parent) override
     {
-        // Multi-line, never wrapped (it scrolls sideways instead), editable.
-        const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
-                            ES_AUTOHSCROLL | ES_NOHIDESEL | ScrollStyleOf(FScrollBars);
-        Attach(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 0, 0, 0, 0, parent, nullptr, HInstance, nullptr));
+        Attach(CreateWindowExW(BoxExStyle, L"EDIT", L"", BoxStyle(), 0, 0, 0, 0, parent, nullptr, HInstance, nullptr));
         if (!FWnd)
             return;
         // The system's most: the box holds as much as a file the program reads (a few thousand
@@ -152,6 +205,14 @@ public:
     }
 
 private:
+    // Multi-line, never wrapped (it scrolls sideways instead), editable, with a sunken edge.
+    static constexpr DWORD BoxExStyle = WS_EX_CLIENTEDGE;
+    DWORD BoxStyle() const
+    {
+        return WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL
+               | ScrollStyleOf(FScrollBars);
+    }
+
     // Shows the memo's lines from the top left, in place of whatever the box showed.
     void Refresh()
     {

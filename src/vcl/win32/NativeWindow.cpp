@@ -2,6 +2,7 @@
 
 #include "vcl/TApplication.h"
 #include "vcl/TWinControl.h"
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/Font.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void RegisterWindowClasses()
     static const bool registered = [] {
         RegisterClass(FormWindowClass, ProgramIcon());
         RegisterClass(PanelWindowClass, nullptr);
+        RegisterClass(ScrollBoxWindowClass, nullptr);
         return true;
     }();
     (void)registered;
@@ -126,6 +128,9 @@ LRESULT TWindowHolder::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWindowHolder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_GETOBJECT)
+        if (const LRESULT answer = AnswerAccessibleRequest(FWnd, wParam, lParam))
+            return answer;
     return DefaultProc(message, wParam, lParam);
 }
 
@@ -184,12 +189,13 @@ void TWindowHolder::CreateNativeWindow(HWND) {}
 
 void TWindowHolder::PlaceOnParent(TWinControl* parent, const TRect& bounds, bool visible)
 {
-    HWND parentWnd = WindowOf(parent);
+    HWND parentWnd = ChildHostOf(parent);
     if (!parentWnd) {
         DestroyNativeWindow();
         return;
     }
-    if (!FWnd) {
+    const bool made = !FWnd;
+    if (made) {
         CreateNativeWindow(parentWnd);
         if (!FWnd)
             return;
@@ -201,10 +207,12 @@ void TWindowHolder::PlaceOnParent(TWinControl* parent, const TRect& bounds, bool
     SetWindowPos(FWnd, HWND_TOP, bounds.Left, bounds.Top, std::max(0, bounds.Width()), std::max(0, bounds.Height()),
                  SWP_NOACTIVATE);
     ShowWindow(FWnd, visible ? SW_SHOWNA : SW_HIDE);
-    // Windowed children placed on this control before it had a window get theirs now.
+    // Children placed on this control before it had a window stand in it now: windowed ones get
+    // their windows, graphic ones learn the window that paints them.
     for (int i = 0; i < FControl.ControlCount(); ++i) {
         TControl* child = FControl.Controls(i);
-        if (auto* holder = dynamic_cast<TWindowHolder*>(child->Peer()); holder && !holder->FWnd)
+        auto* holder = dynamic_cast<TWindowHolder*>(child->Peer());
+        if (holder ? !holder->FWnd : made)
             child->Peer()->SetParent(&FControl, child->BoundsRect(), child->Visible());
     }
 }
@@ -256,6 +264,17 @@ HWND WindowOf(const TControl* control)
 {
     const auto* holder = control ? dynamic_cast<const TWindowHolder*>(control->Peer()) : nullptr;
     return holder ? holder->Handle() : nullptr;
+}
+
+HWND ChildHostOf(const TControl* control)
+{
+    const auto* holder = control ? dynamic_cast<const TWindowHolder*>(control->Peer()) : nullptr;
+    return holder ? holder->ChildHost() : nullptr;
+}
+
+const TAccessibleStore* AccessibleStoreOf(const TControl* control)
+{
+    return control ? dynamic_cast<const TAccessibleStore*>(control->Peer()) : nullptr;
 }
 
 HWND FormWindowOf(HWND wnd)

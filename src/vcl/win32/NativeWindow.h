@@ -15,15 +15,42 @@
 
 class TContainerWindow;
 
-// Our own window classes: forms and panels. Both are drawn by their peers.
+// Our own window classes: forms, panels, and the two windows of a scroll box. All are drawn by
+// their peers.
 constexpr const wchar_t* FormWindowClass = L"Morvo54Form";
 constexpr const wchar_t* PanelWindowClass = L"Morvo54Panel";
+constexpr const wchar_t* ScrollBoxWindowClass = L"Morvo54ScrollBox";
 
 // Registers the window classes of this platform, once.
 void RegisterWindowClasses();
 
 // The text as the window shows it: bytes as Windows-1252, as on every platform of the program.
+// (Linux shows a text that is valid UTF-8 as UTF-8; on Windows a text is the system code page's
+// bytes, which the program's files and file names are in.)
 std::wstring WideFrom1252(std::string_view bytes);
+
+// What assistive technology (a screen reader) is told of a control (TControlPeer::SetAccessible):
+// kept by every peer of this platform, windowed or not, for the window's accessible object.
+class TAccessibleStore {
+public:
+    virtual ~TAccessibleStore() = default;
+    TAccessibleRole AccessibleRole() const { return FRole; }
+    const std::string& AccessibleName() const { return FName; }
+
+protected:
+    void StoreAccessible(TAccessibleRole role, std::string_view name)
+    {
+        FRole = role;
+        FName = name;
+    }
+
+private:
+    TAccessibleRole FRole = TAccessibleRole::Pane;
+    std::string FName;
+};
+
+// The role and name kept for the control; null for a control without a peer of this platform.
+const TAccessibleStore* AccessibleStoreOf(const TControl* control);
 
 // The system's cursor for a cursor value; null for crDefault (the window's own).
 HCURSOR CursorOf(TCursor cursor);
@@ -45,7 +72,7 @@ private:
 // reads: the control's colour, font and cursor. A form's window is made with its peer; a child
 // control's window is made when the control first stands on a parent that has a window, and goes
 // when the control is taken off its parent.
-class TWindowHolder {
+class TWindowHolder : public TAccessibleStore {
 public:
     virtual ~TWindowHolder();
     TWindowHolder(const TWindowHolder&) = delete;
@@ -53,6 +80,9 @@ public:
 
     // The window, or null once the system has destroyed it.
     HWND Handle() const { return FWnd; }
+    // The window that the control's children stand on: its own, unless it holds them on a window
+    // of their own (a scroll box's content).
+    virtual HWND ChildHost() const { return FWnd; }
     // The control the window shows.
     TWinControl& Control() const { return FControl; }
     // The peer of one of our windows, or null for any other window.
@@ -76,12 +106,14 @@ public:
     // Draws what the window shows of its own over its background, below its graphic controls
     // (a panel's bevel and caption); dc's origin is the client area's top-left.
     virtual void PaintFace(HDC dc, const RECT& client) const;
+    // Whether the window has no background of its own: what is behind it shows through.
+    virtual bool SeeThrough() const { return false; }
     // The windows of the windowed children in the order Tab visits them: by their TabOrder, equal
     // ones in the order they were placed.
     std::vector<HWND> TabSequence() const;
 
-    // The window's messages; the base handles what every window of ours shares and hands the rest
-    // to the window's default procedure.
+    // The window's messages; the base handles what every window of ours shares (the request for
+    // its accessible object) and hands the rest to the window's default procedure.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
@@ -127,6 +159,8 @@ private:
 
 // The window of a windowed control; null for a graphic control or a control without one.
 HWND WindowOf(const TControl* control);
+// The window that the control's children stand on (TWindowHolder::ChildHost), or null.
+HWND ChildHostOf(const TControl* control);
 
 // The form window a window stands in (the window itself for a form).
 HWND FormWindowOf(HWND wnd);
@@ -187,6 +221,8 @@ public:
     bool Focused() const override { return FWnd && GetFocus() == FWnd; }
     // Tab reads the order from the controls themselves when it is pressed (TabSequence).
     void SetTabOrder(const std::vector<TWinControl*>&) override {}
+    // The window's accessible object reads them when a screen reader asks (Accessible.h).
+    void SetAccessible(TAccessibleRole role, std::string_view name) override { StoreAccessible(role, name); }
 };
 
 template <class TInterface>

@@ -3,8 +3,10 @@
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/win32/NativeWindow.h"
+#include "vcl/win32/SystemCall.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 #include <vector>
 
 namespace {
@@ -18,7 +20,63 @@ HWND DialogOwner()
     return WindowOf(Application->MainForm());
 }
 
+// A handle, closed with the object.
+class THandle {
+public:
+    THandle() = default;
+    ~THandle()
+    {
+        if (FHandle)
+            CloseHandle(FHandle);
+    }
+    THandle(const THandle&) = delete;
+    THandle& operator=(const THandle&) = delete;
+    HANDLE* Out() { return &FHandle; }
+    operator HANDLE() const { return FHandle; }
+
+private:
+    HANDLE FHandle = nullptr;
+};
+
 } // namespace
+
+std::string HomeFolder()
+{
+    // The user's profile folder (C:\Users\<name>), as the system names it.
+    static const auto getFolderPath = SystemCall<decltype(SHGetFolderPathA)>(L"shell32.dll", "SHGetFolderPathA");
+    char folder[MAX_PATH];
+    if (!getFolderPath || FAILED(getFolderPath(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return {};
+    return folder;
+}
+
+bool FolderIsWritable(const std::string& folder)
+{
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    // The folder's access list decides, as it does when a file is made there (the read-only flag
+    // of a folder does not). The system checks it for this user without anything being created.
+    const SECURITY_INFORMATION parts = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    DWORD size = 0;
+    GetFileSecurityA(folder.c_str(), parts, nullptr, 0, &size);
+    std::vector<char> descriptor(size);
+    if (size == 0 || !GetFileSecurityA(folder.c_str(), parts, descriptor.data(), size, &size))
+        return false;
+    THandle processToken, token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, processToken.Out())
+        || !DuplicateToken(processToken, SecurityImpersonation, token.Out()))
+        return false;
+    GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+    DWORD wanted = FILE_ADD_FILE;
+    MapGenericMask(&wanted, &mapping);
+    PRIVILEGE_SET privileges{};
+    DWORD privilegesSize = sizeof(privileges);
+    DWORD granted = 0;
+    BOOL allowed = FALSE;
+    return AccessCheck(descriptor.data(), token, wanted, &mapping, &privileges, &privilegesSize, &granted, &allowed)
+           && allowed;
+}
 
 std::optional<std::string> TOpenDialog::AskUser() const
 {
@@ -39,12 +97,15 @@ std::optional<std::string> TOpenDialog::AskUser() const
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName.data();
     dialog.nMaxFile = static_cast<DWORD>(fileName.size());
-    dialog.lpstrInitialDir = FInitialDir.empty() ? nullptr : FInitialDir.c_str();
+    const std::string startFolder = StartFolder();
+    dialog.lpstrInitialDir = startFolder.empty() ? nullptr : startFolder.c_str();
     dialog.lpstrTitle = FTitle.empty() ? nullptr : FTitle.c_str();
     // One file, the read-only box hidden, resizable; a typed name need not exist (the converter
     // tells the user what it makes of it).
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    if (!GetOpenFileNameA(&dialog))
+    // The dialog's DLL, and the many it brings along, loads when the dialog is first shown.
+    static const auto getOpenFileName = SystemCall<decltype(GetOpenFileNameA)>(L"comdlg32.dll", "GetOpenFileNameA");
+    if (!getOpenFileName || !getOpenFileName(&dialog))
         return std::nullopt;
     return std::string(fileName.data());
 }

@@ -7,7 +7,11 @@
 #include "vcl/win32/ContainerWindow.h"
 #include "vcl/win32/PaintScope.h"
 
-#include <cctype>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <oleacc.h>
+#include <shlobj.h> // DROPFILES
 #include <vector>
 
 namespace WindowHarness {
@@ -77,7 +81,7 @@ TPlace PlaceOf(const TControl* control)
     if (!control)
         return {};
     HWND own = WindowOf(control);
-    HWND form = FormWindowOf(own ? own : WindowOf(control->Parent()));
+    HWND form = FormWindowOf(own ? own : ChildHostOf(control->Parent()));
     if (!form)
         return {};
     RECT area{};
@@ -88,14 +92,14 @@ TPlace PlaceOf(const TControl* control)
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&area), 2);
     } else {
         area = {control->Left(), control->Top(), control->Left() + control->Width(), control->Top() + control->Height()};
-        MapWindowPoints(WindowOf(control->Parent()), form, reinterpret_cast<POINT*>(&area), 2);
+        MapWindowPoints(ChildHostOf(control->Parent()), form, reinterpret_cast<POINT*>(&area), 2);
     }
     return {form, area};
 }
 
 TContainerWindow* ContainerOf(const TControl* control)
 {
-    TWindowHolder* holder = control ? TWindowHolder::FromHandle(WindowOf(control->Parent())) : nullptr;
+    TWindowHolder* holder = control ? TWindowHolder::FromHandle(ChildHostOf(control->Parent())) : nullptr;
     return holder ? holder->Container() : nullptr;
 }
 
@@ -189,7 +193,7 @@ void Click(TControl* control)
 {
     // The click may free the control (its dialog closes): afterwards only the parent's window is
     // looked up again, by its handle.
-    HWND parent = control ? WindowOf(control->Parent()) : nullptr;
+    HWND parent = control ? ChildHostOf(control->Parent()) : nullptr;
     TContainerWindow* container = ContainerOf(control);
     auto* graphic = dynamic_cast<TGraphicControl*>(control);
     if (!container || !graphic)
@@ -202,16 +206,172 @@ void Click(TControl* control)
         holder->Container()->MouseOver(nullptr);
 }
 
-void KeyPress(TControl* window, char key, bool withAlt)
+namespace {
+
+// The thread's keyboard state with the modifier keys of shift held, for as long as the object
+// lives; the state before comes back after.
+class THeldModifiers {
+public:
+    explicit THeldModifiers(TShiftState shift)
+    {
+        GetKeyboardState(FSaved);
+        BYTE state[256];
+        std::copy(std::begin(FSaved), std::end(FSaved), std::begin(state));
+        const auto hold = [&state](bool held, std::initializer_list<int> keys) {
+            for (const int key : keys)
+                state[key] = held ? 0x80 : 0;
+        };
+        hold(shift & ssShift, {VK_SHIFT, VK_LSHIFT});
+        hold(shift & ssCtrl, {VK_CONTROL, VK_LCONTROL});
+        hold(shift & ssAlt, {VK_MENU, VK_LMENU});
+        SetKeyboardState(state);
+    }
+    ~THeldModifiers() { SetKeyboardState(FSaved); }
+    THeldModifiers(const THeldModifiers&) = delete;
+    THeldModifiers& operator=(const THeldModifiers&) = delete;
+
+private:
+    BYTE FSaved[256];
+};
+
+} // namespace
+
+void KeyPress(TControl* window, WORD key, TShiftState shift)
 {
     HWND form = FormWindowOf(WindowOf(window));
     if (!form)
         return;
     HWND focus = GetFocus();
     HWND target = focus && (focus == form || IsChild(form, focus)) ? focus : form;
-    // As the system delivers a typed character: WM_SYSCHAR with Alt held (bit 29), else WM_CHAR.
-    SendMessageW(target, withAlt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(key)),
-                 withAlt ? (1 << 29) | 1 : 1);
+    const THeldModifiers held(shift);
+    // As the system delivers a key from the keyboard, through the program's message loop: with Alt
+    // held it is a system key (bit 29). The key may end a modal loop and take the window with it.
+    const bool alt = shift & ssAlt;
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM down = 1 | scanCode | (alt ? 1 << 29 : 0);
+    DispatchLoopMessage(MSG{target, alt ? UINT(WM_SYSKEYDOWN) : UINT(WM_KEYDOWN), key, down, 0, {}});
+    if (IsWindow(target))
+        DispatchLoopMessage(MSG{target, alt ? UINT(WM_SYSKEYUP) : UINT(WM_KEYUP), key, down | (LPARAM(3) << 30), 0, {}});
+}
+
+void Wheel(TControl* control, int notches)
+{
+    HWND wnd = WindowOf(control);
+    if (!wnd)
+        return;
+    RECT bounds{};
+    GetWindowRect(wnd, &bounds);
+    // Turned towards the user: a negative delta, as the view goes down.
+    const auto delta = static_cast<short>(-WHEEL_DELTA * notches);
+    SendMessageW(wnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                 MAKELPARAM((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2));
+}
+
+void DropFiles(TControl* window, const std::vector<std::string>& files)
+{
+    HWND wnd = WindowOf(window);
+    if (!wnd || !(GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+        return;
+    // What a file manager hands over: the names after the drop's header, each ended by a zero
+    // byte, the list by one more. The window frees it.
+    std::string names;
+    for (const std::string& file : files)
+        names.append(file).push_back('\0');
+    names.push_back('\0');
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+    if (!memory)
+        return;
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    RECT client{};
+    GetClientRect(wnd, &client);
+    drop->pt = {client.right / 2, client.bottom / 2};
+    drop->fWide = FALSE;
+    std::copy(names.begin(), names.end(), reinterpret_cast<char*>(drop + 1));
+    GlobalUnlock(memory);
+    SendMessageW(wnd, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+namespace {
+
+bool RoleOf(LONG systemRole, TAccessibleRole& role)
+{
+    switch (systemRole) {
+    case ROLE_SYSTEM_CLIENT:
+    case ROLE_SYSTEM_PANE: role = TAccessibleRole::Pane; return true;
+    case ROLE_SYSTEM_PUSHBUTTON: role = TAccessibleRole::PushButton; return true;
+    case ROLE_SYSTEM_STATICTEXT: role = TAccessibleRole::StaticText; return true;
+    case ROLE_SYSTEM_GRAPHIC: role = TAccessibleRole::Graphic; return true;
+    case ROLE_SYSTEM_TEXT: role = TAccessibleRole::EditableText; return true;
+    default: return false;
+    }
+}
+
+// A reference to a COM object, released with the object.
+template <class T>
+class TComReference {
+public:
+    TComReference() = default;
+    ~TComReference()
+    {
+        if (FObject)
+            FObject->Release();
+    }
+    TComReference(const TComReference&) = delete;
+    TComReference& operator=(const TComReference&) = delete;
+    T** Out() { return &FObject; }
+    T* operator->() const { return FObject; }
+    explicit operator bool() const { return FObject != nullptr; }
+
+private:
+    T* FObject = nullptr;
+};
+
+} // namespace
+
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
+{
+    // As a screen reader asks: the accessible object of the control's window, or, for a graphic
+    // control, of the window it stands in, at the control's middle.
+    HWND own = WindowOf(control);
+    HWND wnd = own ? own : ChildHostOf(control ? control->Parent() : nullptr);
+    if (!wnd)
+        return false;
+    static thread_local const HRESULT comStarted = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)comStarted;
+    TComReference<IAccessible> accessible;
+    if (FAILED(AccessibleObjectFromWindow(wnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(accessible.Out())))
+        || !accessible)
+        return false;
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    if (!own) {
+        POINT middle{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2};
+        ClientToScreen(wnd, &middle);
+        VARIANT hit{};
+        if (FAILED(accessible->accHitTest(middle.x, middle.y, &hit)) || hit.vt != VT_I4 || hit.lVal == CHILDID_SELF) {
+            VariantClear(&hit);
+            return false;
+        }
+        child = hit;
+    }
+    VARIANT systemRole{};
+    if (FAILED(accessible->get_accRole(child, &systemRole)) || systemRole.vt != VT_I4 || !RoleOf(systemRole.lVal, role))
+        return false;
+    BSTR text = nullptr;
+    if (FAILED(accessible->get_accName(child, &text)))
+        return false;
+    name.clear();
+    if (text) {
+        // Back to the bytes the program gave, as the window shows them (Windows-1252).
+        const int length = static_cast<int>(SysStringLen(text));
+        name.resize(static_cast<std::size_t>(WideCharToMultiByte(1252, 0, text, length, nullptr, 0, nullptr, nullptr)));
+        WideCharToMultiByte(1252, 0, text, length, name.data(), static_cast<int>(name.size()), nullptr, nullptr);
+        SysFreeString(text);
+    }
+    return true;
 }
 
 } // namespace WindowHarness
