@@ -77,6 +77,8 @@ TEST(Memo, ShowsALongLineCutAtItsLimitWithoutSplittingACharacter)
     EXPECT_EQ(TMemo::CutMark(1), " \xE2\x80\xA6 [1 more byte in the file]");
 }
 
+#ifndef _WIN32
+// On Windows every line shows as the bytes of the system's code page (MemoWin32Test.cpp).
 TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
 {
     TForm form(nullptr);
@@ -106,6 +108,7 @@ TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
     EXPECT_TRUE(sameRows(2, 3));
     EXPECT_FALSE(sameRows(0, 2));
 }
+#endif
 
 TEST(Memo, LinesOfAnyLengthShowAndTakeKeysWhileTheListKeepsEveryByte)
 {
