@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Drives the Windows program under Wine as a person would, on the display of its Wine session
-# (scripts/wine-session: Xvfb with a window manager): finds the window by its title, clicks
-# Convert, types the old file's path as Windows names it (Z:\...\Morvo53.ini) into "Select a Morvo
-# file", presses Enter, waits for the "Information" dialog, clicks its OK button, compares the new
-# Morvo54.ini with the expected bytes, clicks Quit and checks that the program ends with exit
-# status 0.
+# (scripts/wine-session: Xvfb with a window manager):
+# - by mouse: finds the window by its title, clicks Convert, types the old file's path as Windows
+#   names it (Z:\...\Morvo53.ini) into "Select a Morvo file", presses Enter, waits for the
+#   "Information" dialog, clicks its OK button and compares the new Morvo54.ini with the expected
+#   bytes;
+# - by keyboard: Ctrl+O opens "Select a Morvo file" and Escape closes it; Ctrl+O again, the path,
+#   Enter, and Enter closes the message; then Quit ends the program with exit status 0;
+# - open with: the program started with the old file's path converts it at once, Escape closes
+#   the message, and Ctrl+Q ends the program with exit status 0.
 # Pictures of the window and the dialogs are left in the screenshot folder for a person to look at.
 #
 # Usage: convert-as-a-person-wine.sh WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
@@ -27,15 +31,21 @@ trap cleanup EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# Finds a window by its exact title, waiting for it to appear.
+# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
+# goes away fails with an X error; it is simply tried again.
 find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window titled \"$1\""
+    local found
+    for _ in $(seq $((wait_seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
 }
 # Waits until no window has the title any more.
 wait_gone() {
     for _ in $(seq $((wait_seconds * 10))); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
         sleep 0.1
     done
     fail "the window \"$1\" did not close"
@@ -109,12 +119,63 @@ wait_gone "Information"
 cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
 screenshot "$window" window-converted.png
 
+# Ends the program the way given and checks that it ends with exit status 0.
+expect_end() {
+    local status=0
+    timeout "$wait_seconds" tail --pid="$program_pid" -f /dev/null || fail "$1 did not end the program"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with exit status $status after $1"
+}
+# Types the path into the file dialog's name box and opens the file.
+choose_file() {
+    local dialog
+    dialog=$(find_window "Select a Morvo file")
+    wait_painted "$dialog"
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+
+# ---- By keyboard: Ctrl+O, Escape; Ctrl+O, a file, Enter, Enter -------------------------------
+rm "$work/Games/Morvo53/Morvo54.ini"
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+dialog=$(find_window "Select a Morvo file")
+wait_painted "$dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
+wait_gone "Select a Morvo file"
+[ -f "$work/Games/Morvo53/Morvo54.ini" ] && fail "Escape in the file dialog converted a file"
+
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+choose_file "$windows_path"
+information=$(find_window "Information")
+wait_painted "$information"
+xdotool windowactivate --sync "$information"
+xdotool key Return
+wait_gone "Information"
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Ctrl+O did not convert the file"
+
 # Quit keeps 30 pixels from the window's right edge.
 read -r width height <<<"$(size_of "$window")"
 click "$window" $((width - 30 - 97 / 2)) $((height - 41 + 9 + 24 / 2))
-status=0
-timeout "$wait_seconds" tail --pid="$program_pid" -f /dev/null || fail "Quit did not end the program"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with exit status $status"
-echo "Converted, confirmed and quit under Wine; screenshots in $shots"
+expect_end "Quit"
+
+# ---- Open with: the file on the command line, Escape, Ctrl+Q ---------------------------------
+rm "$work/Games/Morvo53/Morvo54.ini"
+"$wine_run" "$prefix" "$program" "$windows_path" >"$work/open-with.log" 2>&1 &
+program_pid=$!
+information=$(find_window "Information")
+wait_painted "$information"
+screenshot "$information" open-with.png
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "the file handed over was not converted"
+xdotool windowactivate --sync "$information"
+xdotool key Escape
+wait_gone "Information"
+window=$(find_window "$title")
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+q
+expect_end "Ctrl+Q"
+echo "Converted by mouse, by keyboard and on the command line, confirmed and quit under Wine; screenshots in $shots"
