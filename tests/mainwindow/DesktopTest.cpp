@@ -136,3 +136,22 @@ TEST_F(Desktop, FileDialogStartsInTheProgramsFolderOnlyWhenTheUserMayWriteThere)
     Form.OpenDialog1->SetInitialDir(Folder / "gone/");
     EXPECT_EQ(Form.OpenDialog1->StartFolder(), HomeFolder());
 }
+
+#ifdef _WIN32
+#include "vcl/win32/NativeWindow.h"
+
+TEST_F(Desktop, TheSystemHoldsTheUserToTheSmallestSize)
+{
+    // As the user drags the frame: the system asks the window its smallest size and keeps to it.
+    Form.Show();
+    HWND window = WindowOf(&Form);
+    SetWindowPos(window, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Application->ProcessMessages();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Form.MinClientWidth());
+    EXPECT_EQ(client.bottom, Form.MinClientHeight());
+    EXPECT_EQ(Form.ClientWidth(), Form.MinClientWidth());
+    EXPECT_EQ(Form.Memo2->Height(), Form.Memo2->HeightForLines(1));
+}
+#endif
