@@ -5,6 +5,8 @@
 
 #include "converter/Conversion.h"
 
+#include "RealisticOldFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,29 +21,6 @@ namespace {
 
 const Text TriggerEntry =
     "Trigger=(Text=\"nice shot\",SoundFilename=MorvoSounds.NiceShot,Volume=2,Delay=1,Random=0,Team=0)";
-
-// A file with every section the conversion reads, 3000 lines in all (the most it looks at).
-Text RealisticOldFile()
-{
-    Text file = "[MorvoConfigs]\r\nMorvoPass=fridaynight\r\nbMorvo=True\r\nSoundDelay=4\r\nDedicated=False\r\n\r\n";
-    int lines = 6;
-    const auto section = [&](const char* header, int entries, const auto& entry) {
-        file += header;
-        file += "\r\n";
-        for (int index = 0; index < entries; ++index)
-            file += entry(index) + "\r\n";
-        file += "\r\n";
-        lines += entries + 2;
-    };
-    section("[Morvo53.MPlayerList]", 200, [](int i) { return "Player=(Name=\"Player" + std::to_string(i) + "\",Level=1)"; });
-    section("[Morvo53.MPlayerBan]", 100, [](int i) { return "Ban=(Name=\"Banned" + std::to_string(i) + "\",IP=\"10.0.0.1\")"; });
-    section("[Morvo53.MorvoFilter]", 100, [](int i) { return "Filter=(Word=\"word" + std::to_string(i) + "\",Replace=\"***\")"; });
-    section("[Morvo53.MTriggers]", 3000 - lines - 2, [](int i) {
-        return "Trigger=(Text=\"line " + std::to_string(i) + "\",SoundFilename=MorvoSounds.S" + std::to_string(i % 97)
-               + ",Volume=2,Delay=0,Random=1,Team=0)";
-    });
-    return file;
-}
 
 // An old file of about 64 MiB as bench/cli.sh writes it, the settings at the top: one triggers
 // section of about 720,000 entries, which the conversion copies up to line 3000 and counts past

@@ -56,7 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 A small desktop window converts a Morvo configuration file from its version
 51, 52 or 53 layout to the version 54 layout: press Convert, pick the old
 file, and the new Morvo54.ini is written beside it and shown in the window.
-File managers offer the window in their Open With menu for .ini files.
+File managers offer the window in their Open With menu for the old files.
 
 The command-line tool morvo54-cli does the same conversion for many files at
 once, or on a machine without a desktop such as a dedicated game server.")

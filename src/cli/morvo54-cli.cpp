@@ -3,16 +3,21 @@
 
 #include "converter/Conversion.h"
 #include "core/Exception.h"
+#include "core/Path.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -125,10 +130,11 @@ void Report(std::ostream& stream, const Text& file, std::string_view message)
 }
 
 // The file-open dialog of the window always gives a full path, and the acceptance test looks at
-// the folders too, so a name given here is made absolute first. An empty name names no file.
+// the folders too, so a name given here is made absolute first (on Windows as the system makes
+// it, network paths and the code page's bytes kept). An empty name names no file.
 Text FullPath(const Text& file)
 {
-    return file.empty() ? file : std::filesystem::absolute(file).string();
+    return ExpandFileName(file);
 }
 
 Text Entries(std::size_t count)
@@ -186,6 +192,12 @@ TFileOutcome ConvertToStandardOutput(const Text& file, const TCommandLine& comma
         Report(std::cerr, file, RejectedMessage);
         return TFileOutcome::Rejected;
     }
+#ifdef _WIN32
+    // Standard output is a text stream on Windows, which would write each LF of the new file's
+    // CR LF as CR LF: the bytes must go out as they are.
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (!output.SaveToStream(stdout)) {
         Report(std::cerr, file, "Cannot write to standard output");
         return TFileOutcome::Failed;

@@ -6,6 +6,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
 #include "vcl/TScreen.h"
+#include "vcl/TScrollBox.h"
 #include "vcl/WinApi.h"
 
 #include <algorithm>
@@ -175,11 +176,13 @@ int TQovMesg::ShowMessageForm(std::string_view text, TSymbol symbol, TMessageBut
     } forget{FMessageForm};
 
     form->SetColor(FColor);
-    // Each axis on its own: a negative value keeps the dialog centred on that axis.
+    // Each axis on its own: a negative value keeps the dialog centred on that axis, by its outer
+    // frame once the window system has framed it.
     if (x >= 0)
         form->SetLeft(x);
     if (y >= 0)
         form->SetTop(y);
+    form->SetCentredOnScreen(x < 0, y < 0);
     if (FSoundNum >= 0)
         MessageBeep(static_cast<UINT>(FSoundNum));
     return form->ShowModal();
@@ -250,12 +253,48 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
     }
     const int buttonCount = CountButtons(buttons);
     const int groupWidth = buttonCount == 0 ? 0 : buttonCount * buttonWidth + (buttonCount - 1) * buttonGap;
-    form->SetClientWidth(Larger(blockWidth, groupWidth) + 2 * horzMargin);
-    form->SetClientHeight(blockHeight + buttonHeight + vertSpacing + 2 * vertMargin);
+    int clientWidth = Larger(blockWidth, groupWidth) + 2 * horzMargin;
+    int clientHeight = blockHeight + buttonHeight + vertSpacing + 2 * vertMargin;
 
-    // Place: centred on the screen.
-    form->SetLeft(Screen->Width() / 2 - form->Width() / 2);
-    form->SetTop(Screen->Height() / 2 - form->Height() / 2);
+    // A dialog larger than the work area (a very long word, hundreds of lines) is cut to it, with
+    // room for its frame, and its text scrolls in a box of its own, so that the buttons and the
+    // close box stay within reach. A dialog that fits is laid out as it always was.
+    const TRect workArea = Screen->WorkAreaRect();
+    const TPoint frame = form->ExpectedFrameSize();
+    const int maxClientWidth = workArea.Width() - frame.x;
+    const int maxClientHeight = workArea.Height() - frame.y;
+    const bool tooWide = clientWidth > maxClientWidth;
+    const bool tooTall = clientHeight > maxClientHeight;
+    const bool oversize = tooWide || tooTall;
+    int textBoxWidth = textWidth;
+    int textBoxHeight = textHeight;
+    if (oversize) {
+        // The text box makes room for the scroll bar that runs across the cut side.
+        if (tooTall) {
+            textBoxWidth += ScrollBarExtent();
+            clientWidth = Larger(blockWidth + ScrollBarExtent(), groupWidth) + 2 * horzMargin;
+        }
+        if (tooWide) {
+            textBoxHeight += ScrollBarExtent();
+            clientHeight = Larger(blockHeight, textBoxHeight) + buttonHeight + vertSpacing + 2 * vertMargin;
+        }
+        clientWidth = std::min(clientWidth, maxClientWidth);
+        clientHeight = std::min(clientHeight, maxClientHeight);
+        blockHeight = clientHeight - buttonHeight - vertSpacing - 2 * vertMargin;
+        textBoxWidth = std::min(textBoxWidth, clientWidth - (blockWidth - textWidth) - 2 * horzMargin);
+        textBoxHeight = std::min(textBoxHeight, blockHeight);
+    }
+    form->SetClientWidth(clientWidth);
+    form->SetClientHeight(clientHeight);
+
+    // Place: centred on the screen, or on its work area when cut to it.
+    if (oversize) {
+        form->SetLeft(workArea.Left + (workArea.Width() - form->Width()) / 2);
+        form->SetTop(workArea.Top + (workArea.Height() - form->Height()) / 2);
+    } else {
+        form->SetLeft(Screen->Width() / 2 - form->Width() / 2);
+        form->SetTop(Screen->Height() / 2 - form->Height() / 2);
+    }
 
     const bool ownCaption = !FCaption.empty() && FCaption != "None";
     form->SetCaption(ownCaption ? std::string_view(FCaption) : std::string_view(kind.DefaultCaption));
@@ -281,16 +320,31 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
         image->SetBounds(horzMargin, vertMargin, IconSize, IconSize);
     }
 
+    // The text stands beside the symbol; in a dialog cut to the work area it stands in a box that
+    // scrolls, and which grows and shrinks with the dialog.
+    const int textLeft = blockWidth - textWidth + horzMargin;
+    TWinControl* textParent = form;
+    if (oversize) {
+        auto* scroller = new TScrollBox(form);
+        scroller->SetName("MessageScroller");
+        scroller->SetParent(form);
+        scroller->SetBounds(textLeft, vertMargin, textBoxWidth, textBoxHeight);
+        scroller->SetAnchors(akLeft | akTop | akRight | akBottom);
+        textParent = scroller;
+    }
     auto* message = new TLabel(form);
     message->SetName("Message");
-    message->SetParent(form);
+    message->SetParent(textParent);
     message->SetWordWrap(true);
     message->SetAutoSize(false);
     message->SetAlignment(FTextAlign);
     message->SetFont(FFontText.get());
     message->SetCaption(text);
     message->SetTransparent(true);
-    message->SetBounds(blockWidth - textWidth + horzMargin, vertMargin, textWidth, textHeight);
+    if (oversize)
+        message->SetBounds(0, 0, textWidth, textHeight);
+    else
+        message->SetBounds(textLeft, vertMargin, textWidth, textHeight);
 
     int x = (form->ClientWidth() - groupWidth) / 2;
     int counter = 0;
@@ -307,8 +361,28 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
         button->SetCaption(Buttons[member].Caption);
         button->ModalResult = Buttons[member].Result;
         button->SetBounds(x, blockHeight + vertMargin + vertSpacing, buttonWidth, buttonHeight);
+        // In a dialog cut to the work area the row keeps to the foot, centred, if the dialog's
+        // size changes once its frame is known.
+        if (oversize)
+            button->SetAnchors(akBottom);
         x += buttonWidth + buttonGap;
     }
+
+    // Keys: Enter presses the first button, Escape does what the close box does; the letters
+    // marked in the captions press their buttons (TForm::DialogChar).
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [form](TObject*, WORD& Key, TShiftState Shift) {
+        if (Shift != 0)
+            return;
+        if (Key == VK_RETURN) {
+            if (auto* first = dynamic_cast<TQovButt*>(form->FindComponent("A0")))
+                first->Click();
+        } else if (Key == VK_ESCAPE) {
+            form->Close();
+        } else
+            return;
+        Key = 0;
+    };
     return form;
 }
 

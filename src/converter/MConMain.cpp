@@ -188,6 +188,14 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner)
                       {{"btnQuitClick", &TfrmMain::btnQuitClick},
                        {"FormCreate", &TfrmMain::FormCreate},
                        {"btnConvertClick", &TfrmMain::btnConvertClick}});
+
+    // What the desktop adds to the stored window: the keys, files dropped on it, a smallest size,
+    // and the memo's name for screen readers (the buttons go by their captions).
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
+    SetOnDropFiles([this](TObject* Sender, const std::vector<std::string>& Files) { FormDropFiles(Sender, Files); });
+    SetMinimumSize();
+    Memo2->SetAccessibleName("Converted lines");
 }
 
 void TfrmMain::btnQuitClick(TObject*)
@@ -220,4 +228,42 @@ void TfrmMain::btnConvertClick(TObject*)
 Text TfrmMain::ConvertTriggerLine(Text entry) const
 {
     return ::ConvertTriggerLine(std::move(entry), DedicatedField);
+}
+
+void TfrmMain::ConvertFiles(const std::vector<Text>& files)
+{
+    for (const Text& file : files) {
+        if (Application->Terminated())
+            return;
+        // The Convert command itself, with its dialog answered by the file.
+        OpenDialog1->ChooseOnce(ExpandFileName(file));
+        btnConvert->Click();
+    }
+}
+
+void TfrmMain::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
+{
+    if (Shift != ssCtrl)
+        return;
+    if (Key == 'O')
+        btnConvert->Click();
+    else if (Key == 'Q')
+        btnQuit->Click();
+    else
+        return;
+    Key = 0;
+}
+
+void TfrmMain::FormDropFiles(TObject*, const std::vector<std::string>& Files)
+{
+    ConvertFiles(Files);
+}
+
+void TfrmMain::SetMinimumSize()
+{
+    // Quit keeps its distance from the right edge; at the smallest width the gap between the two
+    // buttons is Convert's distance from the left edge.
+    const int quitMargin = Panel1->Width() - btnQuit->Left() - btnQuit->Width();
+    const int width = 2 * btnConvert->Left() + btnConvert->Width() + btnQuit->Width() + quitMargin;
+    SetMinClientSize(width, Memo2->HeightForLines(1) + Panel1->Height());
 }

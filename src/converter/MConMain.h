@@ -10,6 +10,9 @@
 #include "vcl/TPanel.h"
 #include "vcl/TSpeedButton.h"
 
+#include <string>
+#include <vector>
+
 // The one window of the program: the output on view in Memo2, and below it a strip with a
 // gradient and the Convert and Quit buttons. It is built from its stored description, whose
 // handlers are the three below.
@@ -36,6 +39,19 @@ public:
     void btnConvertClick(TObject* Sender);
     // One old trigger entry in the new layout, with this run's DedicatedField.
     Text ConvertTriggerLine(Text entry) const;
+
+    // Converts each file, in turn, as the Convert command does when the file is chosen in its
+    // dialog: the same sounds, message and lines on view. A relative name is taken from the
+    // current folder. How the program's command line and a drop on the window hand it files.
+    void ConvertFiles(const std::vector<Text>& files);
+    // Ctrl+O is the Convert command and Ctrl+Q the Quit command, wherever the focus is.
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    // Files dropped from a file manager are converted as ConvertFiles does.
+    void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
+
+private:
+    // The smallest window in which Quit keeps clear of Convert and the memo shows a line.
+    void SetMinimumSize();
 };
 
 extern TfrmMain* frmMain;

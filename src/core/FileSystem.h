@@ -9,8 +9,9 @@
 // The operating system's part of reading and saving the user's files: opening only what is safe
 // to read, and putting a new file in place of an old one so that nothing is lost whatever
 // happens meanwhile. Each platform implements this header in a source file of its own
-// (FileSystemPosix.cpp here); nothing in it names a platform type, so the line list, the line
-// reader and their callers are the same everywhere.
+// (FileSystemPosix.cpp, FileSystemWin32.cpp); nothing in it names a platform type, so the line
+// list, the line reader and their callers are the same everywhere. Where the platforms differ,
+// the Windows meaning follows in brackets.
 
 // A stream opened by OpenRegularFile, closed with fclose.
 using TFileStream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -21,9 +22,10 @@ struct TRegularFile {
 };
 
 // Opens the file at path for reading in binary mode, following links, when it is a regular file.
-// Gives no stream when there is none there, when it cannot be opened, and for anything that is
-// not a regular file (a folder, a FIFO, a socket, a device), which is never opened in a way that
-// could wait for a writer or a device. Never throws.
+// Gives no stream when there is none there, when it cannot be opened (another program holds it),
+// and for anything that is not a regular file (a folder, a FIFO, a socket, a device; [a device
+// name such as NUL, CON or COM1 in any folder, a named pipe]), which is never opened in a way
+// that could wait for a writer or a device. Never throws.
 [[nodiscard]] TRegularFile OpenRegularFile(const Text& path);
 
 // A new file written under a hidden name in the folder of the file it replaces, and put in that
@@ -34,17 +36,23 @@ class TFileReplacement {
 public:
     // Prepares to replace the file at path, which need not exist. A link at path is followed to
     // the file it leads to, which is then the one replaced, in its own folder; the link stays.
+    // [Windows: a link is not followed.]
     // The hidden file is created readable and writable by its owner only, so that nothing of a
-    // private file shows while it is written; Commit gives it its final permissions.
+    // private file shows while it is written; Commit gives it its final permissions. [Windows:
+    // it is created hidden, with the access list it keeps, below.]
     // permissionSource names the file whose permission bits the new file takes when there is no
     // file at path yet; when it is empty too, the new file gets the permissions new files get.
+    // [Windows: a file whose access list is its own, not inherited from its folder, gives that
+    // list; attributes such as read-only or hidden are never taken.]
     // Until Commit or the end of the replacement, an interrupt, termination or hang-up signal
     // removes the hidden file before the program ends as that signal ends it (a signal the
-    // program ignores stays ignored); the program's own handlers come back afterwards.
+    // program ignores stays ignored); the program's own handlers come back afterwards. [Windows:
+    // Ctrl+C, Ctrl+Break and closing the console; the program's own console handlers still run.]
     // Throws EFCreateError(path) when the file at path is not a regular file or may not be
     // written (for an ordinary user: what the system says of the user's write access; for the
     // administrator, who may write any file, a file with no write permission for anyone), and when
-    // the folder refuses the hidden file. Nothing has been created then.
+    // the folder refuses the hidden file. Nothing has been created then. [Windows: also a
+    // read-only file, and one that another program holds open.]
     TFileReplacement(const Text& path, const Text& permissionSource);
     // Removes the hidden file unless Commit has put it in place.
     ~TFileReplacement();
@@ -58,7 +66,9 @@ public:
     // owner and group, as far as the program may set them (the group's bits go only to the
     // replaced file's group, never to another), or the permission bits of permissionSource;
     // flushes it to the disk; puts it in the place of the file at path; then flushes the folder,
-    // where the system can, so that the new name survives a power cut too.
+    // where the system can, so that the new name survives a power cut too. [Windows: makes the
+    // file an ordinary one, flushes it, and moves it in place with the write-through flag, which
+    // returns once the new name is on the disk.]
     // Throws EFCreateError(path) when the bytes cannot be written, flushed or put in place; the
     // file at path is then as it was and the hidden file is gone.
     void Commit();

@@ -11,6 +11,17 @@
 // The name part of path, after its last separator; the whole path when it has none.
 [[nodiscard]] Text ExtractFileName(const Text& path);
 
+// The path made absolute: a relative one, as a command line gives it, is taken from the current
+// folder ("Morvo53.ini" in /games/Morvo53 is "/games/Morvo53/Morvo53.ini"); a full path stays as
+// it is; an empty path, which names no file, stays empty. Nothing is looked up: the file need not
+// exist. On Windows the name is made full as the system makes it: "/" becomes "\", "." and ".."
+// are resolved, a name relative to a drive ("C:Morvo53.ini") is taken from that drive's current
+// folder, a network path (\\server\share\...) stays one, and the bytes stay those of the
+// system's code page.
+// Throws EFOpenError, naming path, when it cannot be made full: the current folder is gone, or
+// on Windows the full path is longer than the system's paths may be.
+[[nodiscard]] Text ExpandFileName(const Text& path);
+
 // True only when a regular file exists at path: a folder, a FIFO, a socket, a device, or nothing
 // at all, gives false. A link counts as what it points to. Looks without opening anything, so it
 // never waits on a FIFO or a device. Never throws.

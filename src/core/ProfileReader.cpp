@@ -36,13 +36,11 @@ struct TKeyLine {
     std::string_view Value;
 };
 
-// The key and the value of a key line, or nothing for any other line.
+// The key and the value of a key line, or nothing for any other line. A line that starts with
+// ";" is no comment here: ";MorvoPass=x" holds the key ";MorvoPass", as it does for Windows.
 std::optional<TKeyLine> KeyLine(std::string_view line)
 {
     line = TrimLeadingBlanks(line);
-    // Comment lines hold no key, even with a "=" in them.
-    if (line.empty() || line.front() == ';')
-        return std::nullopt;
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;

@@ -20,7 +20,7 @@
 // - Section and key names match whatever their ASCII letter case and without the blanks around
 //   them. Only the first section of a name is searched, and the first key of a name in it wins.
 // - A key line holds "="; the key is the text before the first "=", the value the text after it.
-//   A line without "=" is no key, nor is a line whose first non-blank character is ";".
+//   A line without "=" is no key. There are no comment lines: ";Key=1" holds the key ";Key".
 // - Blanks and tabs around a value are dropped, then one pair of matching quotes ("..." or
 //   '...') around it; ";" and "#" after a value are part of it.
 // - A UTF-8 byte-order mark at the start of the file is skipped. Every other byte, NUL and 0x80

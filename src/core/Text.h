@@ -12,6 +12,16 @@ using Text = std::string;
 // from the positions it finds; a signed type keeps that arithmetic plain.
 using TTextPos = std::ptrdiff_t;
 
+// True when text is well-formed UTF-8: every sequence the shortest form of a code point up to
+// U+10FFFF that is not a surrogate. Plain ASCII is UTF-8; so is the empty text. The window shows
+// such a text as UTF-8 and any other text as Windows-1252; the bytes themselves never change.
+[[nodiscard]] bool IsValidUtf8(std::string_view text);
+
+// How many bytes the first `characters` characters of text take: UTF-8 sequences when utf8 is
+// true (text must then be valid UTF-8), single bytes otherwise. The whole text when it holds
+// fewer characters. A cut there never splits a character.
+[[nodiscard]] std::size_t CharacterPrefixBytes(std::string_view text, std::size_t characters, bool utf8);
+
 // Position of the first occurrence of pattern in text, comparing bytes exactly (letter case
 // counts). Gives 0 when pattern does not occur, when pattern is empty and when text is empty.
 [[nodiscard]] TTextPos Find(std::string_view pattern, std::string_view text);

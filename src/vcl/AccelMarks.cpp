@@ -1,5 +1,7 @@
 #include "vcl/AccelMarks.h"
 
+#include "core/Text.h"
+
 #include <cctype>
 
 char AccelChar(std::string_view text)
@@ -25,4 +27,9 @@ std::string WithoutAccelMarks(std::string_view text)
             shown += text[++i];
     }
     return shown;
+}
+
+std::string SpokenCaption(std::string_view text)
+{
+    return std::string(TrimBlanks(WithoutAccelMarks(text)));
 }

@@ -2,10 +2,11 @@
 // The platform interface: what the class library asks of the window system, and what the window
 // system reports back. Each class's behaviour is written once in src/vcl; the platform folder
 // (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the parts that are
-// all platform (TCanvas, TBitmap, TScreen's measures, WindowHarness, TOpenDialog::AskUser,
-// TSpeedButton::Paint), and, where the Windows calls of WinApi.h are not the system's own, those
-// that draw, measure, sound or show icons. Only src/vcl and the platform folders include this
-// header; the program's code never does.
+// all platform (TCanvas, TBitmap, TScreen's measures, ScrollBarExtent, WindowHarness,
+// TOpenDialog::AskUser, TSpeedButton::Paint, and the two functions at the end of this header),
+// and, where the Windows calls of WinApi.h are not the system's own, those that draw, measure,
+// sound or show icons. Only src/vcl and the platform folders include this header; the program's
+// code never does.
 //
 // Windowed controls (forms, panels, the memo) are windows of the window system. Graphic controls
 // (TGraphicControl: labels, images, speed buttons, the gradient) need no window of their own:
@@ -19,9 +20,12 @@
 // - TGraphicControl::MouseEnter and MouseLeave as the mouse moves onto and off the control, and
 //   MouseDown and MouseUp for the left button, in the control's coordinates; the release goes to
 //   the control the button went down on, wherever it happens;
-// - TForm::Close for the close box; TForm::DialogChar for a letter or digit key (as its upper-case
-//   character), alone or with Alt, that no control of the window took; TForm::NativeBoundsChanged
-//   when the user or the window system moved or resized the shown window.
+// - TForm::Close for the close box; TForm::PreviewKey for every key that goes down while the window
+//   is active, before the control with the focus gets it (a key the form takes goes no further);
+//   TForm::DialogChar for a letter or digit key (as its upper-case character), alone or with Alt,
+//   that no control of the window took; TForm::NativeBoundsChanged when the user or the window
+//   system moved or resized the shown window; TForm::FilesDropped when the user dropped files
+//   from a file manager on a window that takes them.
 //
 // A control makes its peer in its constructor, before the control is whole: a peer may keep a
 // reference to its control but reads nothing of it until the control calls the peer. The window
@@ -42,6 +46,7 @@
 class TFont;
 class TGraphicControl;
 class TPanel;
+class TScrollBox;
 class TWinControl;
 
 // The native side of every control. Freeing the peer takes its native window down.
@@ -73,6 +78,9 @@ public:
     // Moves the control behind all its siblings, or in front of them.
     virtual void SendToBack() = 0;
     virtual void BringToFront() = 0;
+    // What assistive technology (a screen reader) tells of the control: its role, and its name
+    // (bytes, shown as any text is).
+    virtual void SetAccessible(TAccessibleRole role, std::string_view name) = 0;
 };
 
 // The native side of a windowed control: a window that can hold the keyboard focus and others.
@@ -105,6 +113,10 @@ public:
     // How much the frame adds to the client area's width (x) and height (y), as the window system
     // draws it; 0 x 0 while that is not known yet.
     virtual TPoint FrameSize() const = 0;
+    // The smallest client area the user can size the window to.
+    virtual void SetMinClientSize(int width, int height) = 0;
+    // Whether the window takes files dropped from a file manager (TForm::FilesDropped).
+    virtual void SetAcceptFiles(bool accept) = 0;
     // While the window is modal, the program's other windows take no input.
     virtual void SetModal(bool modal) = 0;
     // Brings the shown window to the front, with the keyboard focus.
@@ -112,7 +124,9 @@ public:
 };
 
 // The native side of the memo: a multi-line text box that shows the memo's Lines, never wrapped,
-// and lets the user edit the text on view.
+// and lets the user edit the text on view. It shows of each line what TMemo::ShownLine gives, in
+// that line's coding, and after a cut line its TMemo::CutMark, in the view and in any editor the
+// user edits in, so that no line of any length ever reaches the window system whole.
 class TMemoPeer : public TWinControlPeer {
 public:
     // The memo's Lines changed, and first once the memo is whole: show them from the top left,
@@ -121,6 +135,16 @@ public:
     virtual void LinesChanged() = 0;
     // The scroll bars shown, whether or not there is anything to scroll.
     virtual void SetScrollBars(TScrollStyle scrollBars) = 0;
+    // The height the box needs to show this many whole lines, with its frame and scroll bars.
+    virtual int HeightForLines(int count) const = 0;
+};
+
+// The native side of a scroll box: a window whose children stand on a content area of their own,
+// which scroll bars move through the window when the content is larger than the window.
+class TScrollBoxPeer : public TWinControlPeer {
+public:
+    // The size of the content area, from its top-left corner (0, 0).
+    virtual void SetContentSize(int width, int height) = 0;
 };
 
 // The window system itself: its start and end, its message loop and its error box.
@@ -160,4 +184,10 @@ std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl& control);
 std::unique_ptr<TWinControlPeer> MakePanelPeer(TPanel& panel);
 std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form);
 std::unique_ptr<TMemoPeer> MakeMemoPeer(TMemo& memo);
+std::unique_ptr<TScrollBoxPeer> MakeScrollBoxPeer(TScrollBox& box);
 std::unique_ptr<TApplicationPeer> MakeApplicationPeer();
+
+// The user's home folder.
+std::string HomeFolder();
+// Whether the user may create files in the folder (false when it does not exist).
+bool FolderIsWritable(const std::string& folder);

@@ -42,6 +42,7 @@ void TControl::SetParent(TWinControl* AParent)
     FPeer->SetParent(FParent, BoundsRect(), FVisible);
     if (!FParent)
         return;
+    AccessibleChanged();
     if (FParentFont)
         ParentFontChanged(*FParent->Font());
     if (FAlign != alNone)
@@ -54,8 +55,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    if (FParent)
+    if (FParent) {
         FPeer->SetBounds(BoundsRect());
+        FParent->ControlsChanged();
+    }
     BoundsChanged();
 }
 
@@ -69,8 +72,10 @@ void TControl::SetAlign(TAlign value)
 void TControl::SetVisible(bool value)
 {
     FVisible = value;
-    if (FParent)
+    if (FParent) {
         FPeer->SetVisible(value);
+        FParent->ControlsChanged();
+    }
     if (FParent && FAlign != alNone)
         FParent->Realign();
 }
@@ -146,6 +151,17 @@ bool TControl::DialogChar(char)
 bool TControl::Showing() const
 {
     return FPeer->Showing();
+}
+
+void TControl::SetAccessibleName(std::string_view value)
+{
+    FAccessibleName = value;
+    AccessibleChanged();
+}
+
+void TControl::AccessibleChanged()
+{
+    FPeer->SetAccessible(AccessibleRole(), FAccessibleName.empty() ? OwnAccessibleName() : FAccessibleName);
 }
 
 void TControl::ScaleBy(int M, int D)

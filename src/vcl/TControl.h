@@ -7,6 +7,8 @@
 #include "vcl/TFont.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 class TControlPeer;
 class TWinControl;
@@ -75,6 +77,11 @@ public:
     // Whether the control is on view: it and every control it stands on are visible.
     bool Showing() const;
 
+    // The name that assistive technology (a screen reader) announces for the control; empty: the
+    // control's own (a button's or a label's caption as it shows, without its accelerator mark).
+    const std::string& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(std::string_view value);
+
     // Scales position, size and own font by M / D, for a screen of another pixel density than the
     // one the sizes were made for.
     virtual void ScaleBy(int M, int D);
@@ -93,6 +100,12 @@ protected:
 
     // Scales the bounds for ScaleBy; a form scales its client area instead.
     virtual void ScaleBounds(int M, int D);
+
+    // How assistive technology presents the control, and its name when none is set.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Pane; }
+    virtual std::string OwnAccessibleName() const { return {}; }
+    // Tells the platform the control's role and name again, after either changed.
+    void AccessibleChanged();
 
     // Hooks for derived controls, called after the change is stored.
     virtual void BoundsChanged() {}
@@ -118,4 +131,5 @@ private:
     std::unique_ptr<TFont> FFont;
     bool FParentFont = true;
     bool FFollowingParent = false;
+    std::string FAccessibleName;
 };

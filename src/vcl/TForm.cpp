@@ -7,6 +7,25 @@
 #include "vcl/WinApi.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The frame that the last shown form of each border style got, and the last one of any style,
+// for forms not shown yet.
+std::array<TPoint, 4>& LastFrames()
+{
+    static std::array<TPoint, 4> frames{};
+    return frames;
+}
+
+TPoint& LastFrame()
+{
+    static TPoint frame;
+    return frame;
+}
+
+} // namespace
 
 TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner, MakeFormPeer(*this)), FCanvas(std::make_unique<TCanvas>()), FIcon(std::make_unique<TIcon>())
@@ -73,20 +92,111 @@ void TForm::BoundsChanged()
 void TForm::NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClientHeight)
 {
     const TPoint frame = FormPeer().FrameSize();
-    FFrameWidth = frame.x;
-    FFrameHeight = frame.y;
-    const int width = AClientWidth + FFrameWidth, height = AClientHeight + FFrameHeight;
-    if (ALeft == Left() && ATop == Top() && width == Width() && height == Height())
-        return;
+    const TPoint oldFrame{FFrameWidth, FFrameHeight};
+    const bool frameArrived = !FFrameKnown && frame != TPoint{};
+    if (frameArrived) {
+        FFrameKnown = true;
+        LastFrames()[static_cast<std::size_t>(FBorderStyle)] = frame;
+        LastFrame() = frame;
+    }
     FSyncingFromNative = true;
-    SetBounds(ALeft, ATop, width, height);
+    if (frame != oldFrame) {
+        // A new frame changes the outer size only: the client area, and the children anchored in
+        // it, stay as they are.
+        const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+        FFrameWidth = frame.x;
+        FFrameHeight = frame.y;
+        DisableAlign();
+        SetBounds(Left(), Top(), clientWidth + FFrameWidth, clientHeight + FFrameHeight);
+        EnableAlign();
+    }
+    const int width = AClientWidth + FFrameWidth, height = AClientHeight + FFrameHeight;
+    if (ALeft != Left() || ATop != Top() || width != Width() || height != Height())
+        SetBounds(ALeft, ATop, width, height);
     FSyncingFromNative = false;
+    if (frameArrived)
+        FrameBecameKnown(oldFrame);
+}
+
+void TForm::FrameBecameKnown(TPoint oldFrame)
+{
+    // The form was placed with the frame it expected: a centred one moves by half of what the
+    // real frame adds, so that its outer frame stands centred.
+    int left = Left(), top = Top(), width = Width(), height = Height();
+    if (FCentredX)
+        left -= (FFrameWidth - oldFrame.x) / 2;
+    if (FCentredY)
+        top -= (FFrameHeight - oldFrame.y) / 2;
+    // A form larger than the work area is cut to it and put inside it, so that its whole frame,
+    // close box included, can be reached.
+    const TRect area = Screen->WorkAreaRect();
+    if (width > area.Width()) {
+        width = area.Width();
+        left = area.Left;
+    }
+    if (height > area.Height()) {
+        height = area.Height();
+        top = area.Top;
+    }
+    if (left != Left() || top != Top() || width != Width() || height != Height())
+        SetBounds(left, top, width, height);
 }
 
 void TForm::PlaceOnScreen()
 {
-    if (FPosition == poScreenCenter)
-        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+    if (FPosition != poScreenCenter)
+        return;
+    SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+    SetCentredOnScreen(true, true);
+}
+
+void TForm::SetCentredOnScreen(bool horizontally, bool vertically)
+{
+    FCentredX = horizontally;
+    FCentredY = vertically;
+}
+
+TPoint TForm::ExpectedFrameSize() const
+{
+    if (FFrameKnown)
+        return {FFrameWidth, FFrameHeight};
+    const TPoint sameStyle = LastFrames()[static_cast<std::size_t>(FBorderStyle)];
+    return sameStyle != TPoint{} ? sameStyle : LastFrame();
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TWinControl::SetBounds(ALeft, ATop, std::max(AWidth, FMinClientWidth + FFrameWidth),
+                           std::max(AHeight, FMinClientHeight + FFrameHeight));
+}
+
+void TForm::SetMinClientSize(int width, int height)
+{
+    FMinClientWidth = width;
+    FMinClientHeight = height;
+    FormPeer().SetMinClientSize(width, height);
+    if (ClientWidth() < width || ClientHeight() < height)
+        SetBounds(Left(), Top(), Width(), Height());
+}
+
+bool TForm::PreviewKey(WORD key, TShiftState shift)
+{
+    if (!FKeyPreview || !OnKeyDown)
+        return false;
+    OnKeyDown(this, key, shift);
+    return key == 0;
+}
+
+void TForm::SetOnDropFiles(TDropFilesEvent handler)
+{
+    FOnDropFiles = std::move(handler);
+    FormPeer().SetAcceptFiles(static_cast<bool>(FOnDropFiles));
+}
+
+void TForm::FilesDropped(const std::vector<std::string>& files)
+{
+    if (FOnDropFiles)
+        FOnDropFiles(this, files);
 }
 
 void TForm::SetVisible(bool value)

@@ -1,14 +1,21 @@
 #pragma once
 // A top-level window. Left, Top, Width and Height are its outer frame on the screen; the client
 // area is what lies inside the frame. ShowModal runs a modal loop until ModalResult is set.
+//
+// The window system adds its frame only once the window is on the screen. Until then Width and
+// Height are the client area's, as far as the form knows; when the frame becomes known, a form
+// centred on the screen moves by half the frame so that its outer frame stands centred, and a
+// form larger than the work area shrinks to fit it (its children follow their anchors).
 
 #include "vcl/TCanvas.h"
 #include "vcl/TIcon.h"
 #include "vcl/TWinControl.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TFormPeer;
 
@@ -40,6 +47,21 @@ public:
     void SetBorderStyle(TFormBorderStyle value);
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition value) { FPosition = value; }
+    // Whether the form stands centred on the screen on each axis: poScreenCenter centres both as
+    // the form is shown; a program that centres a form by itself says so here. Either way the
+    // form is centred by its outer frame once the window system has framed it.
+    void SetCentredOnScreen(bool horizontally, bool vertically);
+
+    // The smallest client area the user can size the window to; the program's own sizes are held
+    // to it too. 0 x 0 by default.
+    void SetMinClientSize(int width, int height);
+    int MinClientWidth() const { return FMinClientWidth; }
+    int MinClientHeight() const { return FMinClientHeight; }
+
+    // What the window system's frame adds to the client area's width (x) and height (y): the
+    // form's own once it was shown, before that the frame that the last form of the same border
+    // style got, else the last form's of any style; 0 x 0 when no form was shown yet.
+    TPoint ExpectedFrameSize() const;
 
     // The icon of the window's title bar and task bar entry; empty: the application's icon.
     TIcon* Icon() const { return FIcon.get(); }
@@ -68,10 +90,28 @@ public:
     // Runs once every control of the form exists (after its description is read).
     TNotifyEvent OnCreate;
 
+    // While KeyPreview is true, OnKeyDown sees every key that goes down in the window before the
+    // control with the focus does, and a key it takes (sets to 0) goes no further.
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool value) { FKeyPreview = value; }
+    TKeyEvent OnKeyDown;
+    // Called by the platform for each key that goes down while the window is active: true when
+    // the form took it.
+    bool PreviewKey(WORD key, TShiftState shift);
+
+    // Files dropped on the window from a file manager, as full paths in the order given. While
+    // the handler is set, the window takes such drops.
+    using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
+    void SetOnDropFiles(TDropFilesEvent handler);
+    // Called by the platform when the user dropped files on the window.
+    void FilesDropped(const std::vector<std::string>& files);
+
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
     // Called by the platform when the user or the window system moved or resized the shown window.
     void NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClientHeight);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
     void BoundsChanged() override;
@@ -81,6 +121,7 @@ private:
     TFormPeer& FormPeer() const;
     void ApplyWindowStyle();
     void PlaceOnScreen();
+    void FrameBecameKnown(TPoint oldFrame);
 
     std::string FCaption;
     TFormStyle FFormStyle = fsNormal;
@@ -94,5 +135,12 @@ private:
     // The frame around the client area, as the window system draws it (0 until it is known).
     int FFrameWidth = 0;
     int FFrameHeight = 0;
+    bool FFrameKnown = false;
     bool FSyncingFromNative = false;
+    bool FCentredX = false;
+    bool FCentredY = false;
+    int FMinClientWidth = 0;
+    int FMinClientHeight = 0;
+    bool FKeyPreview = false;
+    TDropFilesEvent FOnDropFiles;
 };

@@ -17,6 +17,9 @@ public:
 
     void Paint() override;
 
+protected:
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
+
 private:
     std::unique_ptr<TIcon> FIcon;
 };

@@ -1,5 +1,7 @@
 #include "vcl/TLabel.h"
 
+#include "vcl/AccelMarks.h"
+
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     SetBounds(0, 0, 65, 17);
@@ -9,7 +11,13 @@ void TLabel::SetCaption(std::string_view value)
 {
     FCaption = value;
     AdjustBounds();
+    AccessibleChanged();
     Invalidate();
+}
+
+std::string TLabel::OwnAccessibleName() const
+{
+    return SpokenCaption(FCaption);
 }
 
 void TLabel::SetWordWrap(bool value)

@@ -34,6 +34,9 @@ public:
 
 protected:
     void FontChanged() override;
+    // Static text that reads out its caption.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+    std::string OwnAccessibleName() const override;
 
 private:
     UINT TextFormat() const;

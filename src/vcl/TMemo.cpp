@@ -1,5 +1,6 @@
 #include "vcl/TMemo.h"
 
+#include "core/Text.h"
 #include "vcl/Platform.h"
 #include "vcl/TFormReader.h"
 
@@ -21,6 +22,31 @@ TMemo::~TMemo()
 TMemoPeer& TMemo::MemoPeer() const
 {
     return static_cast<TMemoPeer&>(*Peer());
+}
+
+TMemo::TShownLine TMemo::ShownLine(std::string_view line)
+{
+    return ShownLine(line, IsValidUtf8(line));
+}
+
+TMemo::TShownLine TMemo::ShownLine(std::string_view line, bool utf8)
+{
+    const std::size_t shown = CharacterPrefixBytes(line, DisplayLimit, utf8);
+    return {line.substr(0, shown), utf8, line.size() - shown};
+}
+
+std::string TMemo::CutMark(std::size_t hiddenBytes)
+{
+    // Thousands separated by commas, so that a large count reads at a glance.
+    std::string count = std::to_string(hiddenBytes);
+    for (auto at = static_cast<std::ptrdiff_t>(count.size()) - 3; at > 0; at -= 3)
+        count.insert(static_cast<std::size_t>(at), ",");
+    return " \xE2\x80\xA6 [" + count + (hiddenBytes == 1 ? " more byte" : " more bytes") + " in the file]";
+}
+
+int TMemo::HeightForLines(int count) const
+{
+    return MemoPeer().HeightForLines(count);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value)

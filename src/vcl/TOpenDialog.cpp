@@ -1,5 +1,7 @@
 #include "vcl/TOpenDialog.h"
 
+#include "vcl/Platform.h"
+
 #include <utility>
 
 namespace {
@@ -19,9 +21,18 @@ TOpenDialog::TChooser TOpenDialog::SetChooser(TChooser chooser)
     return std::exchange(Chooser(), std::move(chooser));
 }
 
+std::string TOpenDialog::StartFolder() const
+{
+    if (FInitialDir.empty() || FolderIsWritable(FInitialDir))
+        return FInitialDir;
+    return HomeFolder();
+}
+
 bool TOpenDialog::Execute()
 {
-    const std::optional<std::string> chosen = Chooser() ? Chooser()(*this) : AskUser();
+    std::optional<std::string> chosen = std::exchange(FChosenOnce, std::nullopt);
+    if (!chosen)
+        chosen = Chooser() ? Chooser()(*this) : AskUser();
     if (!chosen)
         return false;
     FFileName = *chosen;

@@ -14,7 +14,7 @@ class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* AOwner);
 
-    // The folder the dialog starts in; empty starts in the current folder.
+    // The folder the dialog is asked to start in; empty: the current folder.
     const std::string& InitialDir() const { return FInitialDir; }
     void SetInitialDir(std::string_view value) { FInitialDir = value; }
     // The dialog's caption.
@@ -29,9 +29,19 @@ public:
     const std::string& Filter() const { return FFilter; }
     void SetFilter(std::string_view value) { FFilter = value; }
 
+    // Where the dialog starts: InitialDir when the user may create files there, else the user's
+    // home folder. A folder the user cannot write to is a program's installed folder (/usr/bin),
+    // which holds none of the user's files, while a folder the user unpacked the program into (a
+    // game folder) or built it in is a good place to look.
+    std::string StartFolder() const;
+
     // Shows the dialog modally. True when the user chose a file: FileName then holds its full
     // path. False when the user cancelled: FileName is unchanged.
     bool Execute();
+
+    // A file handed to the program from outside (its command line, a drop on its window): the
+    // next Execute takes it as the user's choice, without showing the dialog.
+    void ChooseOnce(std::string_view fileName) { FChosenOnce = fileName; }
 
     // Stands in for the person at the dialog, for tests and benchmarks: given the dialog as set up,
     // it gives the full path to choose, or nothing to cancel. While one is set, Execute shows no
@@ -50,4 +60,5 @@ private:
     std::string FTitle;
     std::string FFileName;
     std::string FFilter;
+    std::optional<std::string> FChosenOnce;
 };

@@ -15,7 +15,13 @@ TSpeedButton::~TSpeedButton() = default;
 void TSpeedButton::SetCaption(std::string_view value)
 {
     FCaption = value;
+    AccessibleChanged();
     Invalidate();
+}
+
+std::string TSpeedButton::OwnAccessibleName() const
+{
+    return SpokenCaption(FCaption);
 }
 
 void TSpeedButton::SetFlat(bool value)

@@ -48,6 +48,11 @@ public:
     // Whether the mouse is over the button (a flat button shows its frame then).
     bool MouseInControl() const { return FMouseInControl; }
 
+protected:
+    // A push button named by its caption.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    std::string OwnAccessibleName() const override;
+
 private:
     std::string FCaption;
     std::unique_ptr<TBitmap> FGlyph;

@@ -97,11 +97,13 @@ void TWinControl::ApplyTabOrder()
 void TWinControl::InsertControl(TControl* control)
 {
     FControls.push_back(control);
+    ControlsChanged();
 }
 
 void TWinControl::RemoveControl(TControl* control)
 {
     std::erase(FControls, control);
+    ControlsChanged();
 }
 
 void TWinControl::MoveToBack(TControl* control)

@@ -50,6 +50,8 @@ protected:
 
     // The area that aligned children share; a bevelled panel narrows it.
     virtual TRect AlignRect() const { return ClientRect(); }
+    // A child was placed on the control or taken off, moved, resized, shown or hidden.
+    virtual void ControlsChanged() {}
     void FontChanged() override;
 
 private:

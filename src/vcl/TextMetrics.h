@@ -1,6 +1,8 @@
 #pragma once
 // How device contexts measure text. The platform measures in the real font; tests put in fixed
-// metrics so that layouts can be checked to the pixel whatever fonts the machine has.
+// metrics so that layouts can be checked to the pixel whatever fonts the machine has. Only where
+// DrawTextA and GetTextExtentPointA are our own (Linux): on Windows the system measures, and its
+// tests use the real fonts of their Wine prefix.
 
 #include "vcl/TFont.h"
 

@@ -75,6 +75,17 @@ enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom =
 using TAnchors = std::uint8_t;
 constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
+// The modifier keys held with a key: a set of these bits.
+enum TShiftStateKind : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+using TShiftState = std::uint8_t;
+
+// A key went down: Key is its virtual-key code (VK_RETURN, VK_ESCAPE, 'A' to 'Z', '0' to '9'...);
+// a handler that takes the key sets it to 0.
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+
+// How assistive technology (a screen reader) presents a control.
+enum class TAccessibleRole : std::uint8_t { Pane, PushButton, StaticText, Graphic, EditableText };
+
 enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 using enum TAlignment;
 

@@ -4,8 +4,10 @@
 
 #include "vcl/TBitmap.h"
 #include "vcl/TControl.h"
+#include "vcl/WinApi.h"
 
 #include <string>
+#include <vector>
 
 namespace WindowHarness {
 
@@ -32,8 +34,22 @@ void MouseDown(TControl* control, int x, int y);
 void MouseUp(TControl* control, int x, int y);
 // Moves onto the control, presses and releases in its middle, and moves off again.
 void Click(TControl* control);
-// Presses and releases a letter or digit key in the control's window, with Alt held when asked;
-// the key goes to the control that has the focus there, or to the window itself.
-void KeyPress(TControl* window, char key, bool withAlt = false);
+// Presses and releases a key in the control's window, with the modifier keys of shift held: a
+// letter or digit (its upper-case character), VK_RETURN, VK_ESCAPE, or a key that moves the caret
+// (VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT). The key goes to the
+// control that has the focus there, or to the window itself.
+void KeyPress(TControl* window, WORD key, TShiftState shift = 0);
+
+// Turns the mouse wheel over the control by this many notches (positive: towards the user, as
+// scrolling down does).
+void Wheel(TControl* control, int notches);
+
+// Drops files on the window as a file manager does. The window handles the drop once the program
+// next waits for messages.
+void DropFiles(TControl* window, const std::vector<std::string>& files);
+
+// What assistive technology (a screen reader) is told of the control: its role and its name, as
+// the platform presents them. False when the platform presents the control in no role of ours.
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name);
 
 } // namespace WindowHarness

@@ -1,11 +1,14 @@
 #include "components/QovGradient.h"
 #include "vcl/TForm.h"
-#include "vcl/winapi/TModuleTable.h"
 #include "vcl/TPanel.h"
 #include "vcl/WindowHarness.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include "vcl/winapi/TModuleTable.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,7 @@ struct QovGradientTest : testing::Test {
     }
 };
 
+#ifndef _WIN32
 // Runs the unit's start-up again on a changed module table, as a fresh program would, and puts
 // everything back afterwards.
 struct ModuleTableChange {
@@ -63,6 +67,7 @@ struct ModuleTableChange {
         InitializeQovGradient();
     }
 };
+#endif
 
 } // namespace
 
@@ -81,6 +86,9 @@ TEST_F(QovGradientTest, UnitFindsGradientFillAtStartUp)
 {
     EXPECT_NE(MsImgHandle, nullptr);
     EXPECT_EQ(GradientFillFunc, &GradientFill);
+#ifdef _WIN32
+    EXPECT_EQ(MsImgHandle, GetModuleHandleA("MSIMG32.DLL")) << "the system's own library";
+#endif
 }
 
 TEST_F(QovGradientTest, BeginAndEndColoursSitAtTheirEdges)
@@ -199,6 +207,8 @@ TEST_F(QovGradientTest, UnknownDirectionPaintsNothingButStillGoesToTheBack)
     EXPECT_EQ(form.Controls(0), gradient);
 }
 
+// Our own module table (Linux) shows the unit on a system without the library or its export.
+#ifndef _WIN32
 TEST_F(QovGradientTest, MissingExportLeavesTheFunctionNullAndPaintsTheBeginColour)
 {
     {
@@ -236,3 +246,4 @@ TEST_F(QovGradientTest, ShutDownFreesTheLibraryAndKeepsTheFunction)
     InitializeQovGradient();
     EXPECT_EQ(TModuleTable::LoadCount("MSIMG32.DLL"), loads);
 }
+#endif

@@ -1,7 +1,6 @@
 // The message dialog as its users meet it: shown modally, answered by a button or the close box.
 #include "BeepRecorder.h"
 #include "DialogDriver.h"
-#include "FixedTextMetrics.h"
 #include "components/QovGradient.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
@@ -13,11 +12,17 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
+#endif
+
 namespace {
 
 // The main window's message component: white-to-silver gradient, default fonts, silent.
 struct MainWindowMesg {
-    TFixedTextMetrics metrics;
+#ifndef _WIN32
+    TFixedTextMetrics metrics; // on Windows the prefix's MS Sans Serif measures 6 x 13 on average as well
+#endif
     TQovMesg mesg{nullptr};
     int formsBefore = Application->ComponentCount();
 
@@ -149,18 +154,67 @@ TEST(QovMesg, ButtonListChoosesTheButtons)
 TEST(QovMesg, AcceleratorKeyPressesItsButton)
 {
     struct Case {
-        char key;
-        bool withAlt;
+        WORD key;
+        TShiftState shift;
         TModalResult result;
     };
     // With no control to take the keys, the marked letter alone presses the button; a letter that
     // marks no button does nothing, and the dialog then ends by its close box.
-    const Case cases[] = {{'n', false, mrNo}, {'Y', true, mrYes}, {'x', false, mrCancel}};
+    const Case cases[] = {{'N', 0, mrNo}, {'Y', ssAlt, mrYes}, {'X', 0, mrCancel}};
     MainWindowMesg m;
     for (const Case& c : cases) {
         const auto result = m.MessageShow("Replace it?", "mbYes,mbNo", -1, -1,
-                                          [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.key, c.withAlt); });
+                                          [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.key, c.shift); });
         EXPECT_EQ(result, c.result) << c.key;
+    }
+}
+
+TEST(QovMesg, EnterPressesTheFirstButtonAndEscapeIsTheCloseBox)
+{
+    struct Case {
+        const char* List;
+        WORD Key;
+        TModalResult Result;
+    };
+    const Case cases[] = {
+        {"mbOk", VK_RETURN, mrOk},
+        {"mbYes,mbNo,mbCancel", VK_RETURN, mrYes},
+        {"mbOk", VK_ESCAPE, mrCancel},
+        {"mbYes,mbNo", VK_ESCAPE, mrCancel},
+        {"", VK_ESCAPE, mrCancel}, // a dialog without buttons closes on Escape too
+        {"", VK_RETURN, mrCancel}, // Enter presses nothing there: the helper's close box ends it
+    };
+    MainWindowMesg m;
+    for (const Case& c : cases) {
+        const auto result = m.MessageShow("", c.List, -1, -1, [&](TMessageForm& dialog) { WindowHarness::KeyPress(&dialog, c.Key); });
+        EXPECT_EQ(result, c.Result) << c.List << " " << c.Key;
+    }
+}
+
+TEST(QovMesg, DialogLargerThanTheScreenStaysWithinTheWorkAreaAndItsOkButtonAnswers)
+{
+    const TRect area = Screen->WorkAreaRect();
+    std::string lines;
+    for (int i = 0; i < 500; ++i)
+        lines += "Line " + std::to_string(i) + " of a long message\n";
+    for (const std::string& text : {std::string(5000, 'W'), lines}) {
+        MainWindowMesg m;
+        TRect bounds, okBounds, client;
+        const auto result = m.ShowMessage(text, [&](TMessageForm& dialog) {
+            bounds = dialog.BoundsRect();
+            client = dialog.ClientRect();
+            auto* ok = Child<TQovButt>(dialog, "A0");
+            ASSERT_NE(ok, nullptr);
+            okBounds = ok->BoundsRect();
+            WindowHarness::Click(ok);
+        });
+        EXPECT_EQ(result, mrOk) << text.size();
+        EXPECT_GE(bounds.Left, area.Left);
+        EXPECT_GE(bounds.Top, area.Top);
+        EXPECT_LE(bounds.Right, area.Right);
+        EXPECT_LE(bounds.Bottom, area.Bottom);
+        EXPECT_LE(okBounds.Bottom, client.Bottom);
+        EXPECT_LE(okBounds.Right, client.Right);
     }
 }
 

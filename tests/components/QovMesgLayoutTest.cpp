@@ -6,6 +6,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
 #include "vcl/TScreen.h"
+#include "vcl/TScrollBox.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -275,4 +276,62 @@ TEST(MessageForm, AverageCharSizeAndLarger)
     EXPECT_EQ(mesg.Larger(3, 2), 3);
     EXPECT_EQ(mesg.Larger(2, 3), 3);
     EXPECT_EQ(mesg.Larger(-1, -1), -1);
+}
+
+TEST(MessageForm, TextTooLargeForTheWorkAreaScrollsInABoxAboveTheButtons)
+{
+    const TRect area = Screen->WorkAreaRect();
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int TextWidth, TextHeight;
+    };
+    std::string lines = "Line of twenty chars";
+    for (int i = 1; i < 500; ++i)
+        lines += "\nLine of twenty chars";
+    const TCase cases[] = {
+        {"a 5000-character word", std::string(5000, 'W'), 5000 * 6, 13},
+        {"500 lines", lines, 20 * 6, 500 * 13},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Built b;
+        b.Build(c.Text, dgWarning, Set({mbOk}));
+        TMessageForm& form = *b.form;
+        EXPECT_LE(form.Width(), area.Width());
+        EXPECT_LE(form.Height(), area.Height());
+        EXPECT_GE(form.Left(), area.Left);
+        EXPECT_GE(form.Top(), area.Top);
+
+        // The label shows the whole text, on a box that scrolls where the text would stand.
+        auto* scroller = b.Child<TScrollBox>("MessageScroller");
+        auto* message = b.Child<TLabel>("Message");
+        ASSERT_TRUE(scroller && message);
+        EXPECT_EQ(message->Parent(), scroller);
+        EXPECT_EQ(message->BoundsRect(), Bounds(0, 0, c.TextWidth, c.TextHeight));
+        EXPECT_EQ(message->Caption(), c.Text);
+        EXPECT_EQ(scroller->Left(), 59);
+        EXPECT_EQ(scroller->Top(), 13);
+        EXPECT_LE(scroller->Left() + scroller->Width(), form.ClientWidth() - 12);
+
+        // The button stands at the foot, centred, below the box.
+        auto buttons = b.Buttons();
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons[0].Bounds.Bottom, form.ClientHeight() - 13);
+        EXPECT_EQ(buttons[0].Bounds.Left, (form.ClientWidth() - 69) / 2);
+        EXPECT_LE(scroller->Top() + scroller->Height() + 16, buttons[0].Bounds.Top);
+    }
+}
+
+TEST(MessageForm, CutTextGetsRoomForTheScrollBarAcrossIt)
+{
+    std::string lines = "Line of twenty chars";
+    for (int i = 1; i < 500; ++i)
+        lines += "\nLine of twenty chars";
+    Built tall;
+    tall.Build(lines, dgNone, Set({mbOk}));
+    EXPECT_EQ(tall.Child<TScrollBox>("MessageScroller")->Width(), 20 * 6 + ScrollBarExtent());
+    Built wide;
+    wide.Build(std::string(5000, 'W'), dgNone, Set({mbOk}));
+    EXPECT_EQ(wide.Child<TScrollBox>("MessageScroller")->Height(), 13 + ScrollBarExtent());
 }

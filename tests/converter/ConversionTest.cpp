@@ -2,6 +2,9 @@
 
 #include "core/Exception.h"
 #include "TempFolder.h"
+#ifdef _WIN32
+#include "LockedFile.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ TEST(Conversion, SavesBesideAFileAcceptedByItsFolder)
     TRunState state;
     const auto result = state.Run(folder.Write("Morvo5x/old.ini", OldFile));
     EXPECT_EQ(result.Outcome, TConversionOutcome::Saved);
-    EXPECT_EQ(state.SourceDir, (folder / "Morvo5x") + "/");
+    EXPECT_EQ(state.SourceDir, folder / "Morvo5x/");
     EXPECT_EQ(state.DedicatedField, "DedicatedOnly=False,");
     EXPECT_EQ(folder.Listing("Morvo5x"), "Morvo54.ini old.ini");
 }
@@ -74,7 +77,7 @@ TEST(Conversion, ARejectedRunReadsWritesAndChangesNothing)
         EXPECT_EQ(result.Outcome, TConversionOutcome::Rejected) << rejected;
         EXPECT_EQ(result.Message, "File must be a Morvo 51-53 file!");
     }
-    EXPECT_EQ(state.SourceDir, (folder / "first") + "/");
+    EXPECT_EQ(state.SourceDir, folder / "first/");
     EXPECT_EQ(state.DedicatedField, "DedicatedOnly=False,");
     EXPECT_EQ(state.Output.Count(), outputLines);
     EXPECT_EQ(state.Input.Strings(0), "[MorvoConfigs]");
@@ -163,7 +166,7 @@ TEST(Conversion, ASecondRunReplacesTheFirstRunsLines)
     EXPECT_EQ(state.Output.Count(), 28u);
     EXPECT_EQ(state.Output.Strings(1), "Morvopass=");
     EXPECT_EQ(state.DedicatedField, "DedicatedOnly=True,");
-    EXPECT_EQ(state.SourceDir, (folder / "b") + "/");
+    EXPECT_EQ(state.SourceDir, folder / "b/");
 }
 
 TEST(Conversion, LineBreaksOfAnyKindGiveTheSameFile)
@@ -251,15 +254,20 @@ TEST(Conversion, AFileBeyondCapacityIsRefusedAndNothingWritten)
         EXPECT_EQ(error.Message(), "Text exceeds memo capacity");
     }
     EXPECT_EQ(state.Output.Strings(0), "earlier run");
-    EXPECT_EQ(state.SourceDir, folder.Path().string() + "/");
+    EXPECT_EQ(state.SourceDir, folder / "");
     EXPECT_EQ(folder.Listing(), "Morvo53.ini");
 }
 
 TEST(Conversion, AFileThatCannotBeReadIsAnOpenError)
 {
-    // Reading this kernel file fails at once, whoever runs the test.
     const TTempFolder folder;
+#ifdef _WIN32
+    // Another program has the file open and shares it with nobody.
+    const TLockedFile locked(folder.Write("Morvo53.ini", OldFile));
+#else
+    // Reading this kernel file fails at once, whoever runs the test.
     std::filesystem::create_symlink("/proc/self/mem", folder / "Morvo53.ini");
+#endif
     TRunState state;
     state.Output.Add("earlier run");
     try {
@@ -303,6 +311,7 @@ TEST(Conversion, BuildWithoutSaveWritesNothing)
     EXPECT_EQ(ReadFileBytes(folder / "Morvo54.ini"), ReadFileBytes(folder / "again/Morvo54.ini"));
 }
 
+#ifndef _WIN32 // Windows files keep their access lists instead: see SaveWin32Test.
 TEST(Conversion, TheNewFileIsAsPrivateAsTheOldOne)
 {
     const TTempFolder folder;
@@ -318,6 +327,7 @@ TEST(Conversion, TheNewFileIsAsPrivateAsTheOldOne)
     ASSERT_EQ(state.Run(oldFile).Outcome, TConversionOutcome::Saved);
     EXPECT_EQ(std::filesystem::status(folder / "Morvo54.ini").permissions(), std::filesystem::perms(0640));
 }
+#endif
 
 TEST(Conversion, AFileWithinCapacityConvertsWhateverTheSizeOfItsNewFile)
 {

@@ -154,12 +154,16 @@ TEST(LineList, SaveReplacesAnExistingFileAndKeepsItsPermissions)
 {
     const TTempFolder folder;
     const Text path = folder.Write("Morvo54.ini", "old content that is longer than the new one");
+#ifndef _WIN32 // Windows files have no mode to keep; SaveWin32Test covers their read-only flag.
     std::filesystem::permissions(path, std::filesystem::perms(0640));
+#endif
     TLineList list;
     list.Add("new");
     list.SaveToFile(path);
     EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+#ifndef _WIN32
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+#endif
     EXPECT_EQ(folder.Listing(), "Morvo54.ini"); // no hidden file left behind
 }
 

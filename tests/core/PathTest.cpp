@@ -1,10 +1,65 @@
 #include "core/Path.h"
 
+#include "core/Exception.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+TEST(Path, ExpandFileNameTakesARelativeNameFromTheCurrentFolder)
+{
+    const TTempFolder folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    EXPECT_EQ(ExpandFileName("Morvo53.ini"), folder / "Morvo53.ini");
+    EXPECT_EQ(ExpandFileName("System/Morvo53.ini"), folder / "System/Morvo53.ini");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ExpandFileName(folder / "Morvo53.ini"), folder / "Morvo53.ini");
+    EXPECT_EQ(ExpandFileName(""), "");
+}
+
+#ifdef _WIN32
+TEST(Path, ExpandFileNameMakesWindowsNamesFullAsTheSystemDoes)
+{
+    const TTempFolder folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const Text drive = folder.Path().string().substr(0, 2);
+    EXPECT_EQ(ExpandFileName("System/../Morvo53.ini"), folder / "Morvo53.ini");
+    EXPECT_EQ(ExpandFileName(drive + "Morvo53.ini"), folder / "Morvo53.ini") << "the drive's current folder";
+    // Bytes of the code page stay as they came, whatever the code page.
+    EXPECT_EQ(ExpandFileName("J\xFCrgen.ini"), (folder / "") + "J\xFCrgen.ini");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ExpandFileName("\\\\server\\share\\Morvo53.ini"), "\\\\server\\share\\Morvo53.ini");
+    EXPECT_EQ(ExpandFileName("//server/share/Morvo53.ini"), "\\\\server\\share\\Morvo53.ini");
+}
+#endif
+
+TEST(Path, ExpandFileNameThatCannotBeMadeFullNamesTheFile)
+{
+#ifdef _WIN32
+    // Longer than the system's paths may be.
+    const Text name = "C:\\" + Text(400, 'a') + "\\Morvo53.ini";
+#else
+    // The current folder is gone.
+    const auto previous = std::filesystem::current_path();
+    const Text name = "Morvo53.ini";
+    {
+        const TTempFolder folder;
+        std::filesystem::current_path(folder.Path());
+    }
+#endif
+    try {
+        (void)ExpandFileName(name);
+        ADD_FAILURE() << "no error";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(error.Path(), name);
+    }
+#ifndef _WIN32
+    std::filesystem::current_path(previous);
+#endif
+}
 
 TEST(Path, SplitsAtTheLastHostSeparator)
 {
@@ -18,8 +73,16 @@ TEST(Path, SplitsAtTheLastHostSeparator)
         {"/games/", "/games/", ""},
         {"/", "/", ""},
         {"", "", ""},
+#ifdef _WIN32
+        // "\", "/" and the ":" after a drive letter all end a folder, mixed as a user types them.
+        {"C:\\Games\\Morvo53\\System\\Morvo53.ini", "C:\\Games\\Morvo53\\System\\", "Morvo53.ini"},
+        {"C:\\Games/Morvo5x\\old.ini", "C:\\Games/Morvo5x\\", "old.ini"},
+        {"C:Morvo53.ini", "C:", "Morvo53.ini"},
+        {"\\\\server\\share\\Morvo53.ini", "\\\\server\\share\\", "Morvo53.ini"},
+#else
         // "\" and ":" are ordinary characters of a Linux file name.
         {"/games/C:\\Morvo5x\\old.ini", "/games/", "C:\\Morvo5x\\old.ini"},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtractFilePath(c.Path), c.Folder) << c.Path;
@@ -32,13 +95,23 @@ TEST(Path, FileExistsOnlyForFiles)
     const TTempFolder folder;
     const Text file = folder.Write("Morvo53.ini", "x");
     std::filesystem::create_directory(folder / "Morvo52.ini");
+
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(folder / "Morvo52.ini"));
+    EXPECT_FALSE(FileExists(folder / "Morvo51.ini"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+#ifndef _WIN32
+// Windows gives symbolic links only to administrators, so there the test could not make them.
+TEST(Path, FileExistsFollowsLinks)
+{
+    const TTempFolder folder;
+    const Text file = folder.Write("Morvo53.ini", "x");
     std::filesystem::create_symlink(file, folder / "link.ini");
     std::filesystem::create_symlink(folder / "gone.ini", folder / "dangling.ini");
 
-    EXPECT_TRUE(FileExists(file));
     EXPECT_TRUE(FileExists(folder / "link.ini"));
-    EXPECT_FALSE(FileExists(folder / "Morvo52.ini"));
-    EXPECT_FALSE(FileExists(folder / "Morvo51.ini"));
     EXPECT_FALSE(FileExists(folder / "dangling.ini"));
-    EXPECT_FALSE(FileExists(""));
 }
+#endif

@@ -1,65 +1,14 @@
 #include "core/ProfileReader.h"
 
 #include "core/Exception.h"
+#include "RecordedReads.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 
 namespace {
-
-// One recorded read: how the Windows profile reader answered it.
-struct TRecordedRead {
-    Text Case, FileContent, Section, Key, Default, Value;
-    bool FileExists;
-};
-
-// Undoes the escapes of the recording: \\, \r, \n, \t and \xNN.
-Text Unescape(std::string_view field)
-{
-    Text bytes;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\' || i + 1 == field.size()) {
-            bytes += field[i];
-            continue;
-        }
-        const char kind = field[++i];
-        if (kind == 'r')
-            bytes += '\r';
-        else if (kind == 'n')
-            bytes += '\n';
-        else if (kind == 't')
-            bytes += '\t';
-        else if (kind == 'x') {
-            bytes += static_cast<char>(std::stoi(Text(field.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else
-            bytes += kind;
-    }
-    return bytes;
-}
-
-std::vector<TRecordedRead> RecordedReads()
-{
-    const Text table = ReadFileBytes(MORVO_TEST_DATA "/profile-reader-cases.tsv");
-    std::vector<TRecordedRead> reads;
-    std::size_t rowStart = table.find('\n') + 1; // past the column names
-    while (rowStart < table.size()) {
-        const std::size_t rowEnd = std::min(table.find('\n', rowStart), table.size());
-        std::vector<std::string_view> fields;
-        std::string_view row = std::string_view(table).substr(rowStart, rowEnd - rowStart);
-        for (std::size_t tab; (tab = row.find('\t')) != std::string_view::npos; row.remove_prefix(tab + 1))
-            fields.push_back(row.substr(0, tab));
-        fields.push_back(row);
-        if (fields.size() == 6)
-            reads.push_back({Text(fields[0]), Unescape(fields[1]), Unescape(fields[2]), Unescape(fields[3]),
-                             Unescape(fields[4]), Unescape(fields[5]), fields[1] != "<NOFILE>"});
-        rowStart = rowEnd + 1;
-    }
-    return reads;
-}
 
 Text ReadOnce(const Text& fileContent, std::string_view section, std::string_view key,
               std::string_view defaultValue)
@@ -106,6 +55,32 @@ TEST(ProfileReader, SkipsAByteOrderMarkAndKeepsEveryOtherByte)
     EXPECT_EQ(ReadOnce("\r\n\xEF\xBB\xBF[MorvoConfigs]\r\nA=1\r\n", "MorvoConfigs", "A", "d"), "d");
     EXPECT_EQ(ReadOnce(Text("[MorvoConfigs]\r\nA=x\0y\xFF\r\n", 23), "MorvoConfigs", "A", "d"),
               Text("x\0y\xFF", 4));
+}
+
+TEST(ProfileReader, ALineStartingWithASemicolonIsAKeyLikeAnyOther)
+{
+    // As the system's reader answers them: ";" starts no comment, in any place of the file.
+    struct TCase {
+        const char* Name;
+        Text File;
+        const char* Section;
+        const char* Key;
+        Text Value;
+    };
+    const TCase cases[] = {
+        {"asked for by its name", "[S]\r\n;k=v\r\n", "S", ";k", "v"},
+        {"indented, asked with blanks", "[S]\r\n  ;k=v\r\n", "S", "  ;k", "v"},
+        {"blank after the semicolon", "[S]\r\n; k=v\r\n", "S", ";k", "d"},
+        {"the first of two", "[S]\r\n;k=1\r\n;k=2\r\n", "S", ";k", "1"},
+        {"no other key's value", "[S]\r\n;k=v\r\nk=w\r\n", "S", "k", "w"},
+        {"a password behind it", "[MorvoConfigs]\r\n;MorvoPass=x\r\n", "MorvoConfigs", "MorvoPass", "d"},
+        {"before the first header", ";k=v\r\n[S]\r\nk=w\r\n", "", ";k", "v"},
+        {"without \"=\"", "[S]\r\n;k\r\n", "S", ";k", "d"},
+        {"a header behind it is none", "[S]\r\nk=1\r\n;[T]\r\nj=2\r\n", "T", "j", "d"},
+        {"so its lines stay in the section before", "[S]\r\nk=1\r\n;[T]\r\nj=2\r\n", "S", "j", "2"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadOnce(c.File, c.Section, c.Key, "d"), c.Value) << c.Name;
 }
 
 TEST(ProfileReader, ReadsASectionFromTheFileOnce)

@@ -27,6 +27,48 @@ TEST(Text, FindGivesFirstOneBasedPositionOrZero)
         EXPECT_EQ(Find(c.Pattern, c.Text), c.Expected) << c.Pattern << " in " << c.Text;
 }
 
+TEST(Text, Utf8IsRecognisedOnlyWhenWellFormed)
+{
+    struct TCase {
+        const char* Name;
+        std::string_view Text;
+        bool Valid;
+    };
+    const TCase cases[] = {
+        {"empty", "", true},
+        {"ASCII longer than a word", "Player=(Name=\"Ann\",Level=2)", true},
+        {"two-byte", "J\xC3\xBCrgen", true},
+        {"two-byte, Polish", "\xC5\x81ukasz", true},
+        {"three-byte", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", true},
+        {"four-byte", "\xF0\x9F\x8E\xAE", true},
+        {"highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"Windows-1252 umlaut", "J\xFCrgen", false},
+        {"lone continuation byte", "a\x80", false},
+        {"cut sequence at the end", "ab\xE6\x97", false},
+        {"cut sequence inside", "\xE6\x97" "abc", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three-byte", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"invalid lead", "\xFF", false},
+        {"invalid byte after eight ASCII", "abcdefgh\xFE", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.Text), c.Valid) << c.Name;
+}
+
+TEST(Text, CharacterPrefixNeverSplitsACharacter)
+{
+    const std::string_view japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"; // three characters, nine bytes
+    EXPECT_EQ(CharacterPrefixBytes(japanese, 2, true), 6u);
+    EXPECT_EQ(CharacterPrefixBytes(japanese, 5, true), 9u);
+    EXPECT_EQ(CharacterPrefixBytes(japanese, 0, true), 0u);
+    EXPECT_EQ(CharacterPrefixBytes("J\xC3\xBCrgen", 2, true), 3u);
+    // Windows-1252: one byte, one character.
+    EXPECT_EQ(CharacterPrefixBytes("J\xFCrgen", 2, false), 2u);
+    EXPECT_EQ(CharacterPrefixBytes("abc", 9, false), 3u);
+}
+
 TEST(Text, SliceAndRestFollowTheOneBasedRules)
 {
     struct TCase {

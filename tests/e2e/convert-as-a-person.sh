@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Drives the real window as a person would, on a display of its own: finds the window by its
-# title, clicks Convert, types the old file's path into "Select a Morvo file", presses Enter,
-# waits for the "Information" dialog, clicks its OK button, compares the new Morvo54.ini with the
-# expected bytes, clicks Quit and checks that the program ends with exit status 0. Pictures of the
-# window and the dialog are left in the screenshot folder for a person to look at.
+# Drives the real window as a person would, on a display of its own with a window manager
+# (openbox): finds the window by its title, clicks Convert, types the old file's path into
+# "Select a Morvo file", presses Enter, waits for the "Information" dialog, clicks its OK button
+# and compares the new Morvo54.ini with the expected bytes. Then by keyboard alone: Ctrl+O opens
+# the dialog and Escape closes it; Ctrl+O, a file of UTF-8 player names, Enter, and Enter again
+# for the message; Quit is clicked and the program must end with exit status 0. A second run
+# hands a file over on the command line (as a file manager's "Open with" does), closes the
+# message with Escape and quits with Ctrl+Q.
 #
-# Usage: convert-as-a-person.sh PROGRAM OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
+# Windows are checked as the screen shows them: framed by the window manager, centred by their
+# outer frame, and with their inside painted. Pictures of the whole screen are left in the
+# screenshot folder for a person to look at.
+#
+# Usage: convert-as-a-person.sh PROGRAM SCREEN_SHOT OLD_FILE EXPECTED_NEW_FILE UTF8_FILE SCREENSHOT_FOLDER
 set -euo pipefail
 
-program=$1 old_file=$2 expected=$3 shots=$4
+program=$1 screen_shot=$2 old_file=$3 expected=$4 utf8_file=$5 shots=$6
 title="Morvo51 / 52 / 53 to Morvo54 Ini Converter"
 wait_seconds=20
 
 work=$(mktemp -d)
-xvfb_pid="" program_pid=""
+xvfb_pid="" wm_pid="" program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -30,51 +38,136 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-# Finds a window by its exact title, waiting for it to appear.
+# The window manager frames the windows; it is ready once it has claimed the screen.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
+# goes away fails with an X error; it is simply tried again.
 find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window titled \"$1\""
+    local found
+    for _ in $(seq $((wait_seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
 }
-# The picture of what the screen shows in the window's place (dialogs over it included).
+# Waits until no window has that title any more.
+wait_gone() {
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    fail "$2"
+}
+# The picture of the whole screen; with a window, its inside must show more than one colour.
 screenshot() {
-    xwd -id "$1" -screen -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$2"
+    local file=$1 window=${2:-}
+    if [ -z "$window" ]; then
+        "$screen_shot" "$shots/$file"
+        return
+    fi
+    read -r left top width height <<<"$(inside "$window")"
+    "$screen_shot" "$shots/$file" "$left" "$top" "$width" "$height" ||
+        fail "the inside of window $window is blank on the screen (see $shots/$file)"
+}
+# The window's inside on the screen: left, top, width and height.
+inside() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                             /^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print x, y, w, h }'
+}
+# The window's outer frame is centred on the 1024 x 768 screen, to a pixel.
+check_centred() {
+    local left top width height frame l r t b
+    read -r left top width height <<<"$(inside "$1")"
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"$frame"
+    local outer_left=$((left - l)) outer_top=$((top - t)) outer_width=$((width + l + r)) outer_height=$((height + t + b))
+    local dx=$((2 * outer_left + outer_width - 1024)) dy=$((2 * outer_top + outer_height - 768))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "$2 is not centred by its frame: ${outer_width}x${outer_height} at ($outer_left, $outer_top)"
 }
 # Clicks at (x, y) inside the window.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+# Types a path into the file dialog and opens it.
+choose_file() {
+    local dialog
+    dialog=$(find_window "Select a Morvo file")
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.5 # the file name box takes the keys once the dialog has settled
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+# A message dialog's frame offers no minimise and no maximise box (Motif hints: functions and
+# decorations), and the window manager allows no maximising.
+check_close_box_only() {
+    local hints
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+    read -r _ functions decorations _ <<<"$hints"
+    (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) || fail "the message offers minimise or maximise: $hints"
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the window manager may maximise the message"
+    return 0
+}
 
-mkdir -p "$shots" "$work/Games/Morvo53"
+mkdir -p "$shots" "$work/Games/Morvo53" "$work/Games/Morvo52"
 cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
+cp "$utf8_file" "$work/Games/Morvo52/Morvo52.ini"
 
+# ---- By mouse: Convert, the file dialog, the message's OK -----------------------------------
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=$(find_window "$title")
-screenshot "$window" window.png
+sleep 0.5 # the window manager places the frame, then the window centres itself by it
+screenshot window.png "$window"
+check_centred "$window" "the window"
 # Convert stands 28 pixels into the 41-pixel strip under the memo, which ends at 273.
 click "$window" $((28 + 97 / 2)) $((273 + 9 + 24 / 2))
-
 dialog=$(find_window "Select a Morvo file")
-xdotool windowfocus --sync "$dialog"
-screenshot "$dialog" file-dialog.png
-xdotool type --delay 5 "$work/Games/Morvo53/Morvo53.ini"
-xdotool key Return
+screenshot file-dialog.png
+choose_file "$work/Games/Morvo53/Morvo53.ini"
 
 information=$(find_window "Information")
-screenshot "$window" window-with-message.png
-screenshot "$information" message.png
+sleep 0.5
+screenshot message.png "$information"
+check_centred "$information" "the message"
+check_close_box_only "$information"
 eval "$(xdotool getwindowgeometry --shell "$information")"
 # The OK button is centred at the foot of the dialog, a text line (13 pixels) above its edge.
 click "$information" $((WIDTH / 2)) $((HEIGHT - 13 - 24 / 2))
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Information\$" >/dev/null || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^Information\$" >/dev/null && fail "the OK button did not close the dialog"
+wait_gone Information "the OK button did not close the dialog"
 
 cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
-screenshot "$window" window-converted.png
+screenshot window-converted.png "$window"
+
+# ---- By keyboard: Ctrl+O, Escape; Ctrl+O, a file, Enter, Enter -------------------------------
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+find_window "Select a Morvo file" >/dev/null
+xdotool key Escape
+wait_gone "Select a Morvo file" "Escape did not close the file dialog"
+
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+choose_file "$work/Games/Morvo52/Morvo52.ini"
+find_window "Information" >/dev/null
+xdotool key Return
+wait_gone Information "Enter did not close the message"
+[ -f "$work/Games/Morvo52/Morvo54.ini" ] || fail "the UTF-8 file was not converted"
+# The player list stands below the settings: the end of the new file brings it into view.
+xdotool windowactivate --sync "$window"
+click "$window" 100 100
+xdotool key ctrl+End
+sleep 0.3
+screenshot utf8-player-list.png "$window"
 
 # Quit keeps 30 pixels from the window's right edge.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -84,4 +177,25 @@ timeout "$wait_seconds" tail --pid="$program_pid" -f /dev/null || fail "Quit did
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with exit status $status"
-echo "Converted, confirmed and quit; screenshots in $shots"
+grep -q "ALSA" "$work/program.log" && fail "the sound system wrote errors: $(cat "$work/program.log")"
+
+# ---- Open with: the file on the command line, Escape, Ctrl+Q ---------------------------------
+rm "$work/Games/Morvo53/Morvo54.ini"
+"$program" "$work/Games/Morvo53/Morvo53.ini" >"$work/open-with.log" 2>&1 &
+program_pid=$!
+information=$(find_window "Information")
+sleep 0.5
+screenshot open-with.png "$information"
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "the file handed over was not converted"
+xdotool windowactivate --sync "$information"
+xdotool key Escape
+wait_gone Information "Escape did not close the message"
+window=$(find_window "$title")
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+q
+status=0
+timeout "$wait_seconds" tail --pid="$program_pid" -f /dev/null || fail "Ctrl+Q did not end the program"
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with exit status $status after Ctrl+Q"
+echo "Converted by mouse, by keyboard and on the command line, and quit; screenshots in $shots"

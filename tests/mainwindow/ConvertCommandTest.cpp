@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "LockedFile.h"
+#endif
+
 namespace {
 
 constexpr char OldFile[] = "[MorvoConfigs]\r\nDedicated=True\r\n"
@@ -125,9 +129,14 @@ TEST_F(ConvertCommand, UnreadableFileShowsTheErrorBoxAndTheWindowGoesOn)
     const std::string shown = AsFile(Form.Memo2->Lines());
     Person.Messages.clear();
 
+#ifdef _WIN32
+    // Another program holds the file open and shares it with nobody.
+    const TLockedFile locked(Folder.Write("Morvo53/Morvo53.ini", OldFile));
+#else
     // Reading this kernel file fails at once, whoever runs the test.
     std::filesystem::create_directories(Folder.Path() / "Morvo53");
     std::filesystem::create_symlink("/proc/self/mem", Folder.Path() / "Morvo53/Morvo53.ini");
+#endif
     {
         const TBeepRecorder beeps;
         Person.Convert(Form, Folder / "Morvo53/Morvo53.ini");

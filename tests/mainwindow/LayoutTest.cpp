@@ -18,7 +18,11 @@ TEST(MainWindow, IsBuiltWithItsStoredValues)
     EXPECT_FALSE(form.Icon()->Empty());
     // FormCreate ran once everything existed: the program's folder, with its separator.
     EXPECT_EQ(ExeDir, ExtractFilePath(Application->ExeName()));
+#ifdef _WIN32
+    EXPECT_TRUE(ExeDir.ends_with('\\'));
+#else
     EXPECT_TRUE(ExeDir.ends_with('/'));
+#endif
 
     // The fields hold the stored objects, in the window's ownership.
     EXPECT_EQ(form.FindComponent("Memo2"), form.Memo2);

@@ -7,6 +7,7 @@
 #include "converter/MConMain.h"
 #include "vcl/TApplication.h"
 #include "vcl/TLabel.h"
+#include "vcl/WindowHarness.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +43,34 @@ public:
         Application->Post([this] { AnswerMessage(); });
         form.btnConvert->Click();
         // A command that showed no message leaves the posted answer waiting: it finds no dialog.
+        Application->ProcessMessages();
+    }
+
+    // Hands the files to the window as its command line or a file manager's "Open with" does,
+    // and answers the message.
+    void OpenWith(TfrmMain& form, const std::vector<std::string>& files)
+    {
+        Application->Post([this] { AnswerMessage(); });
+        form.ConvertFiles(files);
+        Application->ProcessMessages();
+    }
+
+    // Drops the files on the window from a file manager, and answers the message.
+    void Drop(TfrmMain& form, const std::vector<std::string>& files)
+    {
+        WindowHarness::DropFiles(&form, files);
+        // The window takes the drop once the program waits: first the conversion, whose message
+        // then finds the answer waiting behind it.
+        Application->Post([this] { AnswerMessage(); });
+        Application->ProcessMessages();
+    }
+
+    // Presses a key in the window, Ctrl held, with the answer to a message it may bring waiting.
+    void PressCtrl(TfrmMain& form, WORD key, std::optional<std::string> choice)
+    {
+        FChoice = std::move(choice);
+        Application->Post([this] { AnswerMessage(); });
+        WindowHarness::KeyPress(&form, key, ssCtrl);
         Application->ProcessMessages();
     }
 

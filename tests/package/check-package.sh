@@ -8,6 +8,7 @@
 #        check-package.sh control WORK_FOLDER
 #        check-package.sh desktop-entry WORK_FOLDER
 #        check-package.sh metainfo WORK_FOLDER
+#        check-package.sh file-type WORK_FOLDER
 #        check-package.sh lintian WORK_FOLDER
 set -euo pipefail
 
@@ -84,6 +85,43 @@ metainfo() {
         fail "appstreamcli rejects the software-centre entry"
 }
 
+# The old files' own file type: a database built from the system's types and the package's file
+# holds it, as a kind of plain text, with the names of old files and of no others, and the menu
+# entry opens it, without claiming plain text itself (which would make the converter the opener
+# of every text file on a desktop with no text editor).
+file-type() {
+    local work=$1 mime name pattern matched
+    mime="$work/mime"
+    rm -rf "$mime"
+    mkdir -p "$mime/packages"
+    cp /usr/share/mime/packages/freedesktop.org.xml "$work/tree/usr/share/mime/packages/morvo54-converter.xml" \
+        "$mime/packages/"
+    update-mime-database "$mime" || fail "update-mime-database rejects the file type"
+    grep -qx "application/x-morvo-config text/plain" "$mime/subclasses" || fail "the file type is no kind of plain text"
+    local entry="$work/tree/usr/share/applications/morvo54-converter.desktop"
+    grep -q '^MimeType=.*application/x-morvo-config;' "$entry" || fail "the menu entry does not open the file type"
+    grep -q '^MimeType=.*text/plain' "$entry" && fail "the menu entry claims every text file"
+    # Each name, and whether it is an old file's: the type's patterns must say the same.
+    while read -r name expected; do
+        matched=no
+        while IFS=: read -r _ type pattern _; do
+            [ "$type" = application/x-morvo-config ] || continue
+            # shellcheck disable=SC2053 # the pattern is a glob
+            [[ $name == $pattern ]] && matched=yes
+        done <"$mime/globs2"
+        [ "$matched" = "$expected" ] || fail "$name is typed as an old Morvo file: $matched, expected $expected"
+    done <<'NAMES'
+Morvo53.ini yes
+Morvo51.INI yes
+old-Morvo52-copy.ini yes
+Morvo54.ini no
+Morvo50.ini no
+morvo53.ini no
+config.ini no
+Morvo53.txt no
+NAMES
+}
+
 lintian-check() {
     local work=$1
     lintian --fail-on error,warning "$(package_in "$work")" || fail "lintian finds errors or warnings"
@@ -92,7 +130,7 @@ lintian-check() {
 step=$1
 shift
 case $step in
-    build | contents | control | desktop-entry | metainfo) "$step" "$@" ;;
+    build | contents | control | desktop-entry | metainfo | file-type) "$step" "$@" ;;
     lintian) lintian-check "$@" ;;
     *) fail "unknown step $step" ;;
 esac

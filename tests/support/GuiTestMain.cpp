@@ -1,4 +1,5 @@
-// Runs the window tests on Qt's offscreen platform: real windows, no display needed.
+// Runs the window tests: on Linux on Qt's offscreen platform (real windows, no display needed), on
+// Windows with real windows of the system, which need not be on view.
 #include "vcl/TApplication.h"
 
 #include <cstdlib>
@@ -6,7 +7,9 @@
 
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
     testing::InitGoogleTest(&argc, argv);
     Application->Initialize();
     const int result = RUN_ALL_TESTS();

@@ -18,12 +18,18 @@ TTempFolder::TTempFolder()
 TTempFolder::~TTempFolder()
 {
     std::error_code ignored;
+#ifdef _WIN32
+    // Windows deletes no read-only file, and the tests make some.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FPath, ignored))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ignored);
+#endif
     std::filesystem::remove_all(FPath, ignored);
 }
 
 std::string TTempFolder::Write(const std::string& relative, std::string_view bytes) const
 {
-    const auto path = FPath / relative;
+    const auto path = (FPath / relative).make_preferred();
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();
@@ -31,7 +37,7 @@ std::string TTempFolder::Write(const std::string& relative, std::string_view byt
 
 std::string TTempFolder::operator/(const std::string& relative) const
 {
-    return (FPath / relative).string();
+    return (FPath / relative).make_preferred().string();
 }
 
 std::string TTempFolder::Listing(const std::string& relative) const

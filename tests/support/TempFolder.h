@@ -17,9 +17,11 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const { return FPath; }
 
     // Writes bytes to the file at relative (making its folders) and gives the file's full path.
+    // Paths given back have the system's own separators ("\" on Windows), as the programs'
+    // full paths and messages do; relative may use "/" everywhere.
     std::string Write(const std::string& relative, std::string_view bytes) const;
 
-    // The full path of relative, which need not exist.
+    // The full path of relative, which need not exist; folder / "" ends with a separator.
     [[nodiscard]] std::string operator/(const std::string& relative) const;
 
     // The names of the entries of the folder at relative, sorted.

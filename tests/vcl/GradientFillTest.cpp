@@ -85,6 +85,8 @@ TEST_F(GradientFillTest, ColoursFollowTheirVerticesWhenGivenRightToLeft)
     EXPECT_EQ(picture.Pixel(3, 0), Gray(191));
 }
 
+#ifndef _WIN32
+// Our own fill (Linux) computes only the pixels that show, however large the rectangle.
 TEST_F(GradientFillTest, HugeRectangleFillsOnlyWhatShows)
 {
     // The probe sits in the middle of a gradient two thousand million pixels wide.
@@ -93,6 +95,7 @@ TEST_F(GradientFillTest, HugeRectangleFillsOnlyWhatShows)
     EXPECT_EQ(picture.Pixel(0, 0), Gray(127));
     EXPECT_EQ(picture.Pixel(3, 2), Gray(127));
 }
+#endif
 
 TEST_F(GradientFillTest, EmptyRectanglePaintsNothing)
 {
@@ -109,9 +112,12 @@ TEST_F(GradientFillTest, RefusesWhatItCannotDraw)
     EXPECT_EQ(probe->Result, 0) << "triangles are not drawn";
     EXPECT_EQ(picture.Pixel(1, 1), clRed);
 
-    // Outside a paint there is nothing to draw on.
     TRIVERTEX vertices[2] = {Vertex(0, 0, 0), Vertex(4, 3, 255)};
     GRADIENT_RECT mesh = {0, 1};
+    EXPECT_EQ(GradientFill(nullptr, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H), 0) << "no device context";
+#ifndef _WIN32
+    // Outside a paint our own fill has nothing to draw on (on Windows a canvas then measures on a
+    // device context of its own, which the system's fill draws into unseen).
     EXPECT_EQ(GradientFill(probe->Canvas()->Handle(), vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H), 0);
-    EXPECT_EQ(GradientFill(nullptr, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_H), 0);
+#endif
 }

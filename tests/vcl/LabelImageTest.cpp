@@ -1,12 +1,16 @@
-// Labels that size themselves to their text, and images that show the standard icons.
-#include "FixedTextMetrics.h"
+// Labels that size themselves to their text, and images that show the standard icons. On Windows the
+// labels are measured in the real fonts (MeasuredTextWin32Test.cpp).
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
+#include "vcl/WindowHarness.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
 
 TEST(Label, AutoSizeFitsTheCaption)
 {
@@ -34,9 +38,44 @@ TEST(Label, AutoSizeFitsTheCaption)
     EXPECT_EQ(label->Height(), 3 * 24) << "follows its font";
 }
 
+TEST(Label, ShowsAndMeasuresUtf8AndWindows1252Alike)
+{
+    // Pairs of captions with the same characters: UTF-8 bytes, and Windows-1252 bytes. The last
+    // pair's first caption holds a UTF-8 sequence but is no UTF-8 as a whole: all of it shows as
+    // Windows-1252, the sequence as two characters ("Ã¼"). On Windows every text is the bytes of
+    // the system's code page, shown as the system shows them, so this is Linux's alone.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"J\xC3\xBCrgen M\xC3\xBCller", "J\xFCrgen M\xFCller"},
+        {"J\xC3\xBCrgen\r\n\xFC", "J\xC3\x83\xC2\xBCrgen\r\n\xC3\xBC"},
+    };
+    TForm form(nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(100);
+    form.Show();
+    for (const auto& [first, second] : pairs) {
+        TBitmap pictures[2];
+        int widths[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            TLabel label(nullptr);
+            label.SetParent(&form);
+            label.SetColor(clWhite);
+            label.SetCaption(i == 0 ? first : second);
+            widths[i] = label.Width();
+            WindowHarness::ProcessPaints();
+            WindowHarness::Grab(&label, pictures[i]);
+        }
+        EXPECT_EQ(widths[0], widths[1]) << second;
+        ASSERT_EQ(pictures[0].Width(), pictures[1].Width());
+        for (int y = 0; y < pictures[0].Height(); ++y)
+            for (int x = 0; x < pictures[0].Width(); ++x)
+                ASSERT_EQ(pictures[0].Pixel(x, y), pictures[1].Pixel(x, y)) << second << " at " << x << "," << y;
+    }
+}
+
+#endif
+
 TEST(Label, WithoutAutoSizeKeepsItsBounds)
 {
-    TFixedTextMetrics metrics;
     TLabel label(nullptr);
     label.SetAutoSize(false);
     label.SetBounds(1, 2, 3, 4);

@@ -45,3 +45,99 @@ TEST(Memo, ShowsItsListOneLineOfTheListOnEachLine)
     WindowHarness::Grab(memo, picture);
     EXPECT_FALSE(HasText(picture, firstLine, 3 * lineHeight));
 }
+
+TEST(Memo, ShowsALongLineCutAtItsLimitWithoutSplittingACharacter)
+{
+    const std::string umlauts = [] {
+        std::string text;
+        for (int i = 0; i < 1500; ++i)
+            text += "\xC3\xBC"; // ü in UTF-8
+        return text;
+    }();
+    struct TCase {
+        const char* Name;
+        std::string Line;
+        std::size_t ShownBytes;
+        bool Utf8;
+    };
+    const TCase cases[] = {
+        {"short line", "Player=(Name=\"Ann\")", 19, true},
+        {"exactly the limit", std::string(TMemo::DisplayLimit, 'x'), TMemo::DisplayLimit, true},
+        {"Windows-1252, one byte a character", std::string(1500, '\xFC'), TMemo::DisplayLimit, false},
+        {"UTF-8, two bytes a character", umlauts, 2 * TMemo::DisplayLimit, true},
+    };
+    for (const TCase& c : cases) {
+        const TMemo::TShownLine shown = TMemo::ShownLine(c.Line);
+        EXPECT_EQ(shown.Text.size(), c.ShownBytes) << c.Name;
+        EXPECT_EQ(shown.Text.data(), c.Line.data()) << c.Name;
+        EXPECT_EQ(shown.HiddenBytes, c.Line.size() - c.ShownBytes) << c.Name;
+        EXPECT_EQ(shown.Utf8, c.Utf8) << c.Name;
+    }
+    EXPECT_EQ(TMemo::CutMark(52427816), " \xE2\x80\xA6 [52,427,816 more bytes in the file]");
+    EXPECT_EQ(TMemo::CutMark(1), " \xE2\x80\xA6 [1 more byte in the file]");
+}
+
+#ifndef _WIN32
+// On Windows every line shows as the bytes of the system's code page (MemoWin32Test.cpp).
+TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
+{
+    TForm form(nullptr);
+    TMemo* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(0, 0, 300, 120);
+    form.Show();
+    // Each pair of lines shows the same characters, once from UTF-8 bytes and once from
+    // Windows-1252 bytes; the second pair's first line holds a UTF-8 sequence but is no UTF-8 as a
+    // whole, so all of it shows as Windows-1252.
+    for (const char* line : {"J\xC3\xBCrgen", "J\xFCrgen", "\xFC\xC3\xBC", "\xC3\xBC\xC3\x83\xC2\xBC"})
+        memo->Lines().Add(line);
+    WindowHarness::ProcessPaints();
+
+    TBitmap picture;
+    WindowHarness::Grab(memo, picture);
+    const int lineHeight = form.Canvas()->TextExtent("X").y;
+    auto sameRows = [&](int first, int second) {
+        for (int y = 0; y < lineHeight; ++y)
+            for (int x = 8; x < 200; ++x)
+                if (picture.Pixel(x, 4 + first * lineHeight + y) != picture.Pixel(x, 4 + second * lineHeight + y))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(HasText(picture, 4, lineHeight));
+    EXPECT_TRUE(sameRows(0, 1));
+    EXPECT_TRUE(sameRows(2, 3));
+    EXPECT_FALSE(sameRows(0, 2));
+}
+#endif
+
+TEST(Memo, LinesOfAnyLengthShowAndTakeKeysWhileTheListKeepsEveryByte)
+{
+    TForm form(nullptr);
+    TMemo* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(0, 0, 300, 120);
+    memo->SetScrollBars(ssBoth);
+    form.Show();
+    const std::string huge(50 * 1024 * 1024, 'A');
+    memo->Lines().Add("[Morvo54.MorvoPlayerList]");
+    memo->Lines().Add("Player=(Name=\"" + huge + "\")");
+    for (int i = 0; i < 3000; ++i)
+        memo->Lines().Add(std::string(60000, static_cast<char>('a' + i % 26)));
+    memo->SetFocus();
+    WindowHarness::ProcessPaints();
+
+    TBitmap picture;
+    WindowHarness::Render(memo, picture);
+    EXPECT_TRUE(HasText(picture, 4, 20));
+    WindowHarness::Wheel(memo, 10);
+    // The keys hand the box to the editor, which holds the lines as the box shows them.
+    for (WORD key : {WORD('X'), WORD(VK_RETURN)})
+        WindowHarness::KeyPress(memo, key);
+    WindowHarness::ProcessPaints();
+    WindowHarness::Render(memo, picture);
+    EXPECT_TRUE(HasText(picture, 4, 20));
+
+    EXPECT_EQ(memo->Lines().Count(), 3002u);
+    EXPECT_EQ(memo->Lines().Strings(1).size(), huge.size() + 16);
+    EXPECT_EQ(memo->Lines().Strings(3001).size(), 60000u);
+}

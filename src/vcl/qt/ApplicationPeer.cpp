@@ -1,6 +1,7 @@
 // The application on Qt: one QApplication for the whole run, and its event loop.
 #include "vcl/Platform.h"
 #include "vcl/qt/Icon.h"
+#include "vcl/qt/Peer.h"
 #include "vcl/qt/QtConvert.h"
 
 #include <QAbstractEventDispatcher>
@@ -62,7 +63,10 @@ public:
 
     void ShowErrorBox(const std::string& title, const std::string& message) override
     {
-        QMessageBox::critical(nullptr, QString::fromStdString(title), ToQString(message));
+        // A dialog's frame like the message dialog's: a close box only.
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), ToQString(message), QMessageBox::Ok);
+        box.setWindowFlags(DialogFlags);
+        box.exec();
     }
 
     std::string ExeName() const override

@@ -37,7 +37,8 @@ int HorizontalAlignment(UINT format)
 }
 
 // Draws the lines one below the other from the rectangle's top, each aligned within its width.
-void DrawLines(HDC dc, const std::vector<std::string_view>& lines, int lineHeight, const RECT& rect, UINT format)
+void DrawLines(HDC dc, const std::vector<std::string_view>& lines, TTextCoding coding, int lineHeight, const RECT& rect,
+               UINT format)
 {
     QPainter& painter = *dc->Painter;
     painter.save();
@@ -49,7 +50,7 @@ void DrawLines(HDC dc, const std::vector<std::string_view>& lines, int lineHeigh
                       ((format & DT_NOPREFIX) ? 0 : Qt::TextShowMnemonic);
     int top = rect.top;
     for (std::string_view line : lines) {
-        painter.drawText(QRect(rect.left, top, width, lineHeight), flags, ToQString(line));
+        painter.drawText(QRect(rect.left, top, width, lineHeight), flags, Decode(line, coding));
         top += lineHeight;
     }
     painter.restore();
@@ -64,10 +65,15 @@ TTextMeasurer SetTextMeasurer(TTextMeasurer measurer)
 
 TPoint MeasureText(HDC dc, std::string_view text)
 {
+    return MeasureText(dc, text, CodingOf(text));
+}
+
+TPoint MeasureText(HDC dc, std::string_view text, TTextCoding coding)
+{
     if (const TTextMeasurer& measurer = ReplacedMeasurer(); measurer && dc->Source)
         return measurer(*dc->Source, text);
     const QFontMetrics metrics(dc->Font);
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    return {metrics.horizontalAdvance(Decode(text, coding)), metrics.height()};
 }
 
 BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, LPSIZE size)
@@ -84,13 +90,16 @@ int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
     if (!dc || !rect)
         return 0;
     const bool accelMarks = !(format & DT_NOPREFIX);
-    auto widthOf = [dc, accelMarks](std::string_view run) {
+    const std::string_view whole = TextOf(text, count);
+    // The text is decided UTF-8 or Windows-1252 as a whole; its words and lines follow that.
+    const TTextCoding coding = CodingOf(whole);
+    auto widthOf = [dc, accelMarks, coding](std::string_view run) {
         if (!accelMarks)
-            return MeasureText(dc, run).x;
+            return MeasureText(dc, run, coding).x;
         const std::string shown = WithoutAccelMarks(run);
-        return MeasureText(dc, shown).x;
+        return MeasureText(dc, shown, coding).x;
     };
-    const auto lines = TextLines(TextOf(text, count), (format & DT_WORDBREAK) ? rect->right - rect->left : -1, widthOf);
+    const auto lines = TextLines(whole, (format & DT_WORDBREAK) ? rect->right - rect->left : -1, widthOf);
     const int lineHeight = MeasureText(dc, "").y;
     const int height = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
@@ -100,7 +109,7 @@ int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
         rect->right = rect->left + width;
         rect->bottom = rect->top + height;
     } else if (dc->Painter) {
-        DrawLines(dc, lines, lineHeight, *rect, format);
+        DrawLines(dc, lines, coding, lineHeight, *rect, format);
     }
     return height;
 }

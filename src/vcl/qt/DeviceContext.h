@@ -4,6 +4,7 @@
 
 #include "vcl/TFont.h"
 #include "vcl/WinApi.h"
+#include "vcl/qt/QtConvert.h"
 
 #include <QFont>
 #include <QPainter>
@@ -17,8 +18,10 @@ struct HDC__ {
 };
 
 // The width of the text and the line height in the device context's font, through the measurer
-// that tests may put in (TextMetrics.h).
+// that tests may put in (TextMetrics.h). The text is decoded as a whole (QtConvert.h), or as
+// coding says for a piece of a text whose coding was decided on the whole.
 TPoint MeasureText(HDC dc, std::string_view text);
+TPoint MeasureText(HDC dc, std::string_view text, TTextCoding coding);
 
 // Lends a painter to a device context for the length of one paint.
 class TDeviceContextScope {

@@ -5,22 +5,47 @@
 #include "vcl/qt/Peer.h"
 #include "vcl/qt/QtConvert.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPixmap>
+#include <QUrl>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace {
 
+// The local files among dropped items, as the file system names them; none when anything else
+// (a web address, text) is among them.
+std::vector<std::string> DroppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return files;
+}
+
 // A top-level window that reports the window system's moves, resizes and close requests to its
-// form.
+// form, and the files dropped on it.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form)
     {
         setAutoFillBackground(true);
     }
+
+    TForm* Form() const { return FForm; }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -44,6 +69,20 @@ protected:
     }
     void moveEvent(QMoveEvent*) override { Report(); }
     void resizeEvent(QResizeEvent*) override { Report(); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!DroppedFiles(event->mimeData()).empty())
+            event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        const std::vector<std::string> files = DroppedFiles(event->mimeData());
+        if (files.empty())
+            return;
+        event->acceptProposedAction();
+        // The conversion shows a modal message: it runs once the drop is over, not inside it.
+        Application->Post([form = FForm, files] { form->FilesDropped(files); });
+    }
 
 private:
     void Report()
@@ -55,10 +94,73 @@ private:
     TForm* FForm;
 };
 
+// Offers every key that goes down in a form's window to the form before the widget with the
+// focus gets it (TForm::PreviewKey). Installed once on the application, it sees each key as it
+// first arrives, at the widget with the focus or, without one, at the window.
+class KeyPreviewFilter : public QObject {
+public:
+    static void Install()
+    {
+        static KeyPreviewFilter* filter = nullptr;
+        if (!filter && QCoreApplication::instance()) {
+            filter = new KeyPreviewFilter;
+            QCoreApplication::instance()->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* target = qobject_cast<QWidget*>(object);
+        auto* window = target ? dynamic_cast<FormWidget*>(target->window()) : nullptr;
+        if (!window)
+            return false;
+        // A key travels on to the parents of a widget that leaves it: only its first stop counts.
+        QWidget* firstStop = window->focusWidget() ? window->focusWidget() : window;
+        if (target != firstStop)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const WORD code = VirtualKeyOf(*key);
+        if (code == 0)
+            return false;
+        bool taken = false;
+        Application->CallHandler([&] { taken = window->Form()->PreviewKey(code, ShiftStateOf(*key)); });
+        return taken;
+    }
+
+private:
+    // The virtual-key code of the keys a form may take: Enter, Escape, letters and digits.
+    static WORD VirtualKeyOf(const QKeyEvent& event)
+    {
+        const int key = event.key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return VK_RETURN;
+        if (key == Qt::Key_Escape)
+            return VK_ESCAPE;
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            return static_cast<WORD>(key);
+        return 0;
+    }
+
+    static TShiftState ShiftStateOf(const QKeyEvent& event)
+    {
+        TShiftState shift = 0;
+        if (event.modifiers() & Qt::ShiftModifier)
+            shift |= ssShift;
+        if (event.modifiers() & Qt::AltModifier)
+            shift |= ssAlt;
+        if (event.modifiers() & Qt::ControlModifier)
+            shift |= ssCtrl;
+        return shift;
+    }
+};
+
 // The form's window over its FormWidget.
 class TFormWidgetPeer : public TWinWidgetPeer<TFormPeer> {
 public:
-    explicit TFormWidgetPeer(TForm* form) : TWinWidgetPeer(new FormWidget(form)) {}
+    explicit TFormWidgetPeer(TForm* form) : TWinWidgetPeer(new FormWidget(form)) { KeyPreviewFilter::Install(); }
 
     void SetCaption(std::string_view caption) override
     {
@@ -79,8 +181,7 @@ public:
             return;
         Qt::WindowFlags flags = Qt::Window;
         if (border == bsDialog)
-            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                    Qt::WindowCloseButtonHint;
+            flags = DialogFlags;
         else if (border == bsNone)
             flags |= Qt::FramelessWindowHint;
         if (style == fsStayOnTop)
@@ -109,6 +210,18 @@ public:
             return {};
         const QRect frame = widget->frameGeometry();
         return {frame.width() - widget->width(), frame.height() - widget->height()};
+    }
+
+    void SetMinClientSize(int width, int height) override
+    {
+        if (QWidget* widget = Widget(); widget && !FFixedSize)
+            widget->setMinimumSize(width, height);
+    }
+
+    void SetAcceptFiles(bool accept) override
+    {
+        if (QWidget* widget = Widget())
+            widget->setAcceptDrops(accept);
     }
 
     void SetModal(bool modal) override

@@ -1,5 +1,6 @@
 #include "vcl/TMemo.h"
 
+#include "core/Text.h"
 #include "vcl/TApplication.h"
 #include "vcl/qt/Peer.h"
 #include "vcl/qt/QtConvert.h"
@@ -13,10 +14,15 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -24,43 +30,132 @@ namespace {
 // editor takes over.
 constexpr int TextMargin = 4;
 
-// A line as the box shows it: bytes as Windows-1252, without the CR of a separator line.
-QString ShownText(std::string_view line)
+// What the box shows of a line, as text: its part on view (TMemo::ShownLine) in its coding, without
+// the CR of a separator line.
+QString ShownText(const TMemo::TShownLine& line)
 {
-    QString text = ToQString(line);
+    QString text = Decode(line.Text, line.Utf8 ? TTextCoding::Utf8 : TTextCoding::Windows1252);
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
 }
 
-// How the box lays out text in its font: line height, tab stops, and the width of every byte
-// value, so that the width of a line is a sum and the widest of many lines is found quickly.
+QString CutMarkText(std::size_t hiddenBytes)
+{
+    return QString::fromStdString(TMemo::CutMark(hiddenBytes));
+}
+
+// How the box lays out text in its font: line height, tab stops, and the width of every
+// character it met, so that the width of a line is a sum and the widest of many lines is found
+// quickly.
 class TTextMeasure {
 public:
     void SetFont(const QFont& font)
     {
-        const QFontMetricsF metrics(font);
-        FLineHeight = std::ceil(metrics.height());
-        FTabStop = 8 * metrics.averageCharWidth();
+        FMetrics = QFontMetricsF(font);
+        FLineHeight = std::ceil(FMetrics.height());
+        FTabStop = 8 * FMetrics.averageCharWidth();
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            FWidths[static_cast<std::size_t>(byte)] = metrics.horizontalAdvance(ShownText(std::string_view(&c, 1)));
+            FByteWidths[static_cast<std::size_t>(byte)] =
+                FMetrics.horizontalAdvance(ShownText({std::string_view(&c, 1), false, 0}));
         }
+        FCodePointWidths.clear();
     }
 
     qreal LineHeight() const { return FLineHeight; }
     qreal TabStop() const { return FTabStop; }
 
-    qreal Width(std::string_view line) const
+    // The width of the part of a line on view, without its cut mark.
+    qreal Width(const TMemo::TShownLine& line) const
     {
         qreal x = 0;
-        for (const char c : line)
-            x = c == '\t' ? (std::floor(x / FTabStop) + 1) * FTabStop : x + FWidths[static_cast<unsigned char>(c)];
+        ForEachCharacter(line, [&](std::size_t, std::size_t, qreal, qreal right) { x = right; return true; });
         return x;
     }
 
+    // A piece of a line between tabs, and where it starts, in pixels from the line's start.
+    struct TRun {
+        std::string_view Bytes;
+        qreal X = 0;
+    };
+
+    // The runs of the line's characters that reach into the pixels [from, to) of the line, so that
+    // a paint draws what is on view and no more, however long the line.
+    std::vector<TRun> RunsInView(const TMemo::TShownLine& line, qreal from, qreal to) const
+    {
+        std::vector<TRun> runs;
+        const std::string_view text = line.Text;
+        std::size_t runStart = 0, runEnd = 0;
+        qreal runX = 0;
+        bool inRun = false;
+        auto endRun = [&] {
+            if (inRun && runEnd > runStart)
+                runs.push_back({text.substr(runStart, runEnd - runStart), runX});
+            inRun = false;
+        };
+        ForEachCharacter(line, [&](std::size_t first, std::size_t end, qreal left, qreal right) {
+            if (left >= to)
+                return false;
+            if (right <= from || text[first] == '\t') {
+                endRun();
+                return true;
+            }
+            if (!inRun) {
+                inRun = true;
+                runStart = first;
+                runX = left;
+            }
+            runEnd = end;
+            return true;
+        });
+        endRun();
+        return runs;
+    }
+
+    qreal MarkWidth(std::size_t hiddenBytes) const { return FMetrics.horizontalAdvance(CutMarkText(hiddenBytes)); }
+
 private:
-    std::array<qreal, 256> FWidths{};
+    // Calls visit(first byte, end byte, left, right) for each character of the line in turn, until
+    // it returns false; a tab reaches to the next tab stop.
+    template <class TVisit>
+    void ForEachCharacter(const TMemo::TShownLine& line, TVisit visit) const
+    {
+        qreal x = 0;
+        const std::string_view text = line.Text;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t first = i;
+            const qreal left = x;
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte == '\t')
+                x = (std::floor(x / FTabStop) + 1) * FTabStop;
+            else if (byte < 0x80 || !line.Utf8)
+                x += FByteWidths[byte];
+            else
+                x += CodePointWidth(text, i);
+            if (!visit(first, i + 1, left, x))
+                return;
+        }
+    }
+
+    // The width of the UTF-8 character that starts at i, which then moves to its last byte.
+    qreal CodePointWidth(std::string_view text, std::size_t& i) const
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t codePoint = lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length - 1;
+        auto known = FCodePointWidths.find(codePoint);
+        if (known == FCodePointWidths.end())
+            known = FCodePointWidths.emplace(codePoint, FMetrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1))).first;
+        return known->second;
+    }
+
+    QFontMetricsF FMetrics{QFont()};
+    std::array<qreal, 256> FByteWidths{};
+    mutable std::unordered_map<char32_t, qreal> FCodePointWidths;
     qreal FLineHeight = 1;
     qreal FTabStop = 1;
 };
@@ -86,6 +181,27 @@ public:
         ListChanged();
     }
 
+    // What the view shows of line i. Whether a line is UTF-8 is decided once per line of the list,
+    // since it takes a look at every byte of it.
+    TMemo::TShownLine Shown(std::size_t i) const
+    {
+        const std::string_view line = FLines->Strings(i);
+        if (FCodings.size() != FLines->Count())
+            FCodings.assign(FLines->Count(), TLineCoding::Unknown);
+        if (FCodings[i] == TLineCoding::Unknown)
+            FCodings[i] = IsValidUtf8(line) ? TLineCoding::Utf8 : TLineCoding::Windows1252;
+        return TMemo::ShownLine(line, FCodings[i] == TLineCoding::Utf8);
+    }
+
+    // The height that shows this many whole lines, with the frame and the scroll bars.
+    int HeightForLines(int count) const
+    {
+        int height = 2 * frameWidth() + 2 * TextMargin + count * static_cast<int>(FMeasure.LineHeight());
+        if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+            height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return height;
+    }
+
     std::function<void(QEvent& trigger)> OnEdit;
     const TTextMeasure& Measure() const { return FMeasure; }
 
@@ -93,6 +209,8 @@ public:
     // and shows the new list from its top left.
     void ListChanged()
     {
+        // The codings are found anew, once the list has settled (a list may grow line by line).
+        FCodings.clear();
         FScrollHome = true;
         Remeasure();
     }
@@ -134,9 +252,24 @@ protected:
         const std::size_t first = static_cast<std::size_t>(verticalScrollBar()->value());
         const std::size_t end = std::min(FLines->Count(), first + VisibleLines() + 1);
         qreal top = TextMargin;
+        const QColor markColor = palette().color(QPalette::PlaceholderText);
+        const qreal viewFrom = horizontalScrollBar()->value() - TextMargin;
+        const qreal viewTo = viewFrom + viewport()->width();
         for (std::size_t i = first; i < end; ++i, top += lineHeight) {
-            const std::string_view line = FLines->Strings(i);
-            painter.drawText(QRectF(left, top, FMeasure.Width(line) + lineHeight, lineHeight), ShownText(line), option);
+            const TMemo::TShownLine line = Shown(i);
+            const qreal width = FMeasure.Width(line);
+            for (const TTextMeasure::TRun& run : FMeasure.RunsInView(line, viewFrom, viewTo)) {
+                const QString text = ShownText({run.Bytes, line.Utf8, 0});
+                painter.drawText(QRectF(left + run.X, top, viewTo - viewFrom + lineHeight, lineHeight), text, option);
+            }
+            // A cut line ends in a mark of another colour, which is no part of the line.
+            if (line.HiddenBytes > 0) {
+                const QPen textPen = painter.pen();
+                painter.setPen(markColor);
+                painter.drawText(QRectF(left + width, top, FMeasure.MarkWidth(line.HiddenBytes) + lineHeight, lineHeight),
+                                 CutMarkText(line.HiddenBytes), option);
+                painter.setPen(textPen);
+            }
         }
         // The caret of a box that has just taken the focus stands before the first character.
         if (hasFocus() && first == 0)
@@ -194,8 +327,11 @@ private:
             return;
         FStale = false;
         FWidest = 0;
-        for (std::size_t i = 0; i < FLines->Count(); ++i)
-            FWidest = std::max(FWidest, FMeasure.Width(FLines->Strings(i)));
+        for (std::size_t i = 0; i < FLines->Count(); ++i) {
+            const TMemo::TShownLine line = Shown(i);
+            const qreal mark = line.HiddenBytes > 0 ? FMeasure.MarkWidth(line.HiddenBytes) : 0;
+            FWidest = std::max(FWidest, FMeasure.Width(line) + mark);
+        }
         UpdateScrollRanges();
         if (FScrollHome) {
             verticalScrollBar()->setValue(0);
@@ -216,7 +352,10 @@ private:
         horizontalScrollBar()->setPageStep(viewport()->width());
     }
 
+    enum class TLineCoding : std::uint8_t { Unknown, Utf8, Windows1252 };
+
     const TLineList* FLines = nullptr;
+    mutable std::vector<TLineCoding> FCodings; // per line of the list, found when first needed
     TTextMeasure FMeasure;
     qreal FWidest = 0;
     bool FStale = true;
@@ -252,6 +391,18 @@ public:
         FView->SetLines(FMemo->Lines());
     }
 
+    int HeightForLines(int count) const { return FView->HeightForLines(count); }
+
+    // The view and the editor read out as one text box, under the memo's name.
+    void SetAccessible(TAccessibleRole role, std::string_view name)
+    {
+        FName = std::string(name);
+        SetWidgetAccessible(this, role, name);
+        SetWidgetAccessible(FView, role, name);
+        if (FEditor)
+            FEditor->setAccessibleName(ToQString(name));
+    }
+
     void SetScrollBars(TScrollStyle style)
     {
         const bool horizontal = style == ssHorizontal || style == ssBoth;
@@ -274,6 +425,7 @@ private:
         FEditor->setTabChangesFocus(true);
         FEditor->setTabStopDistance(FView->Measure().TabStop());
         FEditor->setPlainText(AllLines());
+        FEditor->setAccessibleName(ToQString(FName));
         FStack->addWidget(FEditor);
         SetScrollBars(FMemo->ScrollBars());
         FEditor->verticalScrollBar()->setValue(FView->verticalScrollBar()->value());
@@ -308,17 +460,22 @@ private:
         }
     }
 
+    // The lines as the view shows them, cut lines with their marks, so that the editor never holds
+    // a line longer than the view does.
     QString AllLines() const
     {
         const TLineList& lines = FMemo->Lines();
         QStringList shown;
         shown.reserve(static_cast<qsizetype>(lines.Count()));
-        for (std::size_t i = 0; i < lines.Count(); ++i)
-            shown << ShownText(lines.Strings(i));
+        for (std::size_t i = 0; i < lines.Count(); ++i) {
+            const TMemo::TShownLine line = FView->Shown(i);
+            shown << (line.HiddenBytes > 0 ? ShownText(line) + CutMarkText(line.HiddenBytes) : ShownText(line));
+        }
         return shown.join(u'\n');
     }
 
     const TMemo* FMemo;
+    std::string FName;
     QStackedLayout* FStack;
     LineView* FView;
     QPlainTextEdit* FEditor = nullptr;
@@ -339,6 +496,18 @@ public:
     {
         if (MemoWidget* widget = Memo())
             widget->SetScrollBars(scrollBars);
+    }
+
+    int HeightForLines(int count) const override
+    {
+        const MemoWidget* widget = Memo();
+        return widget ? widget->HeightForLines(count) : 0;
+    }
+
+    void SetAccessible(TAccessibleRole role, std::string_view name) override
+    {
+        if (MemoWidget* widget = Memo())
+            widget->SetAccessible(role, name);
     }
 
     // The box's colour is that of its text area.

@@ -3,6 +3,7 @@
 #include "vcl/MessageBeepListener.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -40,11 +41,32 @@ SoundContext& Sounds()
     return *sounds;
 }
 
+// The sound library's error reporter, as ALSA declares it.
+using TAlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA prints a dozen lines of errors on standard error for
+// every sound it cannot play. A beep that cannot sound is no error of the program's: ALSA is told
+// to keep quiet. Sounds still play wherever there is a device. ALSA is the library that libcanberra
+// loads; without it there is nothing to quieten.
+void QuietenAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa)
+        return;
+    using TSetHandler = int (*)(TAlsaErrorHandler);
+    if (auto setHandler = reinterpret_cast<TSetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+    // The library stays loaded for the rest of the run, with its reporter set.
+}
+
 void PlayEventSound(const char* eventId)
 {
     SoundContext& sounds = Sounds();
     const std::lock_guard lock(sounds.Lock);
     if (!sounds.Context && !sounds.Failed) {
+        QuietenAlsa();
         sounds.Failed = ca_context_create(&sounds.Context) != CA_SUCCESS;
         if (!sounds.Failed)
             ca_context_change_props(sounds.Context, CA_PROP_APPLICATION_NAME, "Morvo54", nullptr);

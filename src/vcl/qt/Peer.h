@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // What every peer of this platform holds: the control's widget, freed with the peer.
@@ -21,6 +22,9 @@ public:
     TWidgetHolder& operator=(const TWidgetHolder&) = delete;
 
     QWidget* Widget() const { return FWidget.data(); }
+    // The widget that the control's children stand on: its own, unless it holds them on an area
+    // of their own (a scroll box's content).
+    virtual QWidget* ChildHost() const { return Widget(); }
 
 private:
     QPointer<QWidget> FWidget;
@@ -33,6 +37,18 @@ inline QWidget* WidgetOf(const TControl* control)
     return holder ? holder->Widget() : nullptr;
 }
 
+// The widget that a control's children stand on, or null.
+inline QWidget* ChildHostOf(const TControl* control)
+{
+    const auto* holder = control ? dynamic_cast<const TWidgetHolder*>(control->Peer()) : nullptr;
+    return holder ? holder->ChildHost() : nullptr;
+}
+
+// The frame of a dialog: a title bar with a close box only, no minimise or maximise box (window
+// managers that follow the Motif hints honour it; openbox keeps its minimise box on every dialog).
+constexpr Qt::WindowFlags DialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // The parts of TControlPeer that are the same for every widget (Peer.cpp).
 void PlaceWidget(QWidget* widget, TWinControl* parent, const TRect& bounds, bool visible);
 void SetWidgetBounds(QWidget* widget, const TRect& bounds);
@@ -40,6 +56,8 @@ void SetWidgetCursor(QWidget* widget, TCursor cursor);
 void SetWidgetBackground(QWidget* widget, TColor color);
 void SetWidgetFont(QWidget* widget, const TFont& font);
 void SetWidgetTabOrder(const std::vector<TWinControl*>& children);
+// Gives the widget the role and name that assistive technology reads out.
+void SetWidgetAccessible(QWidget* widget, TAccessibleRole role, std::string_view name);
 
 // Every control's peer over its widget; TInterface is the peer interface of the control's kind.
 template <class TInterface>
@@ -79,6 +97,10 @@ public:
     {
         if (QWidget* widget = Widget())
             widget->raise();
+    }
+    void SetAccessible(TAccessibleRole role, std::string_view name) override
+    {
+        SetWidgetAccessible(Widget(), role, name);
     }
 };
 

@@ -1,11 +1,10 @@
 #include "vcl/qt/QtConvert.h"
 
+#include "core/Text.h"
 #include "vcl/WinApi.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 QColor ToQColor(TColor color)
 {
@@ -78,17 +77,33 @@ Qt::CursorShape ToCursorShape(TCursor cursor)
     }
 }
 
-QString ToQString(std::string_view bytes)
+TTextCoding CodingOf(std::string_view bytes)
 {
-    QStringDecoder decode("Windows-1252");
-    if (!decode.isValid())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return IsValidUtf8(bytes) ? TTextCoding::Utf8 : TTextCoding::Windows1252;
 }
 
-std::string FromQString(const QString& text)
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves undefined
+// stand for the control characters of the same number, as Windows maps them. Every other byte is
+// the character of its own number.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QString Decode(std::string_view bytes, TTextCoding coding)
 {
-    QStringEncoder encode("Windows-1252");
-    const QByteArray bytes = encode.isValid() ? QByteArray(encode(text)) : text.toLatin1();
-    return bytes.toStdString();
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (coding == TTextCoding::Utf8)
+        return QString::fromUtf8(bytes.data(), size);
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte <= 0x9F ? Windows1252High[byte - 0x80] : byte;
+    }
+    return text;
 }

@@ -1,5 +1,7 @@
 #include "vcl/TOpenDialog.h"
 
+#include "vcl/Platform.h"
+
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/qt/Peer.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +37,17 @@ QWidget* DialogParent()
 
 } // namespace
 
+std::string HomeFolder()
+{
+    return QFile::encodeName(QDir::homePath()).toStdString();
+}
+
+bool FolderIsWritable(const std::string& folder)
+{
+    const QFileInfo info(QFile::decodeName(folder.c_str()));
+    return info.isDir() && info.isWritable();
+}
+
 std::optional<std::string> TOpenDialog::AskUser() const
 {
     // Qt's own dialog on every desktop, so that it matches names whatever their letter case and
@@ -43,7 +57,8 @@ std::optional<std::string> TOpenDialog::AskUser() const
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setDirectory(FInitialDir.empty() ? QDir::currentPath() : QFile::decodeName(FInitialDir.c_str()));
+    const std::string start = StartFolder();
+    dialog.setDirectory(start.empty() ? QDir::currentPath() : QFile::decodeName(start.c_str()));
     if (const QStringList nameFilters = NameFiltersOf(FFilter); !nameFilters.isEmpty())
         dialog.setNameFilters(nameFilters);
     if (!FFileName.empty())

@@ -14,6 +14,13 @@ QRect ScreenGeometry()
 int TScreen::Width() const { return ScreenGeometry().width(); }
 int TScreen::Height() const { return ScreenGeometry().height(); }
 
+TRect TScreen::WorkAreaRect() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : ScreenGeometry();
+    return Bounds(area.x(), area.y(), area.width(), area.height());
+}
+
 int TScreen::PixelsPerInch() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -3,7 +3,15 @@
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/Peer.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QPointer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QDropEvent>
 #include <cctype>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -99,20 +107,101 @@ void Click(TControl* control)
     SendLeave(widget);
 }
 
-void KeyPress(TControl* window, char key, bool withAlt)
+void KeyPress(TControl* window, WORD key, TShiftState shift)
 {
     QWidget* widget = WidgetOf(window);
     if (!widget)
         return;
-    QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    const int code = upper >= 'A' && upper <= 'Z' ? Qt::Key_A + (upper - 'A') : Qt::Key_0 + (upper - '0');
-    const Qt::KeyboardModifiers modifiers = withAlt ? Qt::AltModifier : Qt::NoModifier;
-    const QString text(QChar::fromLatin1(key));
+    // The key may end the window's modal loop and free the window: only guarded pointers after.
+    const QPointer<QWidget> target = widget->focusWidget() ? widget->focusWidget() : widget;
+    Qt::KeyboardModifiers modifiers;
+    if (shift & ssShift)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ssAlt)
+        modifiers |= Qt::AltModifier;
+    if (shift & ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    int code = key;
+    QString text;
+    if (key == VK_RETURN) {
+        code = Qt::Key_Return;
+        text = QStringLiteral("\r");
+    } else if (key == VK_ESCAPE) {
+        code = Qt::Key_Escape;
+        text = QString(QChar(0x1B));
+    } else if (key >= VK_PRIOR && key <= VK_DOWN) {
+        // Page Up, Page Down, End, Home and the arrows, in the order of their virtual-key codes.
+        constexpr int caretKeys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                                     Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+        code = caretKeys[key - VK_PRIOR];
+    } else if (!(shift & ssCtrl)) {
+        // A letter types its lower-case character unless Shift is held; Qt's key codes of letters
+        // and digits are their upper-case characters, as the virtual-key codes are.
+        const char typed = static_cast<char>(shift & ssShift ? key : std::tolower(key));
+        text = QString(QChar::fromLatin1(typed));
+    }
     QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
     QApplication::sendEvent(target, &press);
+    if (!target)
+        return;
     QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     QApplication::sendEvent(target, &release);
+}
+
+void Wheel(TControl* control, int notches)
+{
+    QWidget* widget = WidgetOf(control);
+    if (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
+    if (!widget)
+        return;
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    // A notch is 120 eighths of a degree; turning towards the user scrolls down.
+    QWheelEvent event(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+void DropFiles(TControl* window, const std::vector<std::string>& files)
+{
+    QWidget* widget = WidgetOf(window);
+    if (!widget)
+        return;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+        urls << QUrl::fromLocalFile(QFile::decodeName(file.c_str()));
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+}
+
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
+{
+    QWidget* widget = WidgetOf(control);
+    // A screen reader reads the widget that takes the focus for the control.
+    if (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!accessible)
+        return false;
+    switch (accessible->role()) {
+    case QAccessible::Pane: role = TAccessibleRole::Pane; break;
+    case QAccessible::Button: role = TAccessibleRole::PushButton; break;
+    case QAccessible::StaticText: role = TAccessibleRole::StaticText; break;
+    case QAccessible::Graphic: role = TAccessibleRole::Graphic; break;
+    case QAccessible::EditableText: role = TAccessibleRole::EditableText; break;
+    default: return false;
+    }
+    name = accessible->text(QAccessible::Name).toStdString();
+    return true;
 }
 
 } // namespace WindowHarness

@@ -14,6 +14,7 @@ using INT = int;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
+using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using COLORREF = DWORD;
 using COLOR16 = std::uint16_t;
@@ -53,6 +54,19 @@ using LPSIZE = SIZE*;
 int MulDiv(int number, int numerator, int denominator);
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+
+// ---- Virtual-key codes (the letters and digits are their upper-case characters) -------------
+
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_ESCAPE = 0x1B;
+constexpr WORD VK_PRIOR = 0x21; // Page Up
+constexpr WORD VK_NEXT = 0x22;  // Page Down
+constexpr WORD VK_END = 0x23;
+constexpr WORD VK_HOME = 0x24;
+constexpr WORD VK_LEFT = 0x25;
+constexpr WORD VK_UP = 0x26;
+constexpr WORD VK_RIGHT = 0x27;
+constexpr WORD VK_DOWN = 0x28;
 
 // ---- System colours --------------------------------------------------------------------------
 

@@ -1,0 +1,89 @@
+// The save on Windows, under Wine in `make bench`: the durable save (FlushFileBuffers, then
+// MoveFileExA with the write-through flag) against a plain write and MoveFileExA without either,
+// for the new file of the realistic 3000-line old file and for a 64 MiB one. Google Benchmark is
+// not built for Windows, so this program times the saves itself: the median of several, in
+// wall-clock time, since waiting for the disk is the cost.
+
+#include "converter/Conversion.h"
+
+#include "../RealisticOldFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The plain save: the same bytes to a hidden file beside it, moved over it; nothing flushed.
+void SavePlainly(const TLineList& lines, const Text& path)
+{
+    const Text hidden = path + ".plain.tmp";
+    std::FILE* file = std::fopen(hidden.c_str(), "wb");
+    if (!file || !lines.SaveToStream(file) || std::fclose(file) != 0
+        || !MoveFileExA(hidden.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        throw std::runtime_error("plain save failed");
+}
+
+void SaveDurably(const TLineList& lines, const Text& path)
+{
+    lines.SaveToFile(path);
+}
+
+// The median time of runs saves, in milliseconds.
+double MedianMilliseconds(const std::function<void()>& save, int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        save();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Compare(const char* name, const TLineList& lines, const Text& path, int runs)
+{
+    const double plain = MedianMilliseconds([&] { SavePlainly(lines, path); }, runs);
+    const double durable = MedianMilliseconds([&] { SaveDurably(lines, path); }, runs);
+    std::printf("%-24s plain %9.2f ms   durable %9.2f ms   durable/plain %5.2f   (median of %d)\n", name, plain,
+                durable, durable / plain, runs);
+}
+
+} // namespace
+
+int main()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("morvo-bench-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    const Text oldFile = (folder / "Morvo53.ini").string(), newFile = (folder / "Morvo54.ini").string();
+    std::ofstream(oldFile, std::ios::binary) << RealisticOldFile();
+    try {
+        TLineList input, output;
+        Text sourceDir, dedicatedField;
+        TConversionAccount account;
+        if (!BuildConversion(oldFile, input, output, sourceDir, dedicatedField, account))
+            throw std::runtime_error("the realistic old file was not converted");
+        Compare("new file of 3000 lines", output, newFile, 41);
+
+        // As bench/conversion.cpp's: 16 entries of 4 MiB each.
+        TLineList large;
+        large.Add("[Morvo54.MorvoPlayerList]");
+        for (int entry = 0; entry < 16; ++entry)
+            large.Add("Player=(Name=\"" + Text(4 * 1024 * 1024, static_cast<char>('a' + entry)) + "\")");
+        Compare("new file of 64 MiB", large, newFile, 7);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_windows_save: %s\n", error.what());
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "vcl/TForm.h"
+
+#include "vcl/TApplication.h"
+#include "vcl/win32/ContainerWindow.h"
+#include "vcl/win32/SystemCall.h"
+
+#include <shellapi.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD FrameStyles = WS_OVERLAPPEDWINDOW | WS_POPUP | WS_DLGFRAME | WS_CHILD;
+constexpr DWORD FrameExStyles = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_TOPMOST;
+
+DWORD StyleOf(TFormBorderStyle border)
+{
+    switch (border) {
+    case bsNone: return WS_POPUP;
+    // A dialog frame with the close box alone: no icon, no minimise or maximise box, no sizing.
+    case bsDialog: return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    case bsSingle: return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    case bsSizeable: break;
+    }
+    return WS_OVERLAPPEDWINDOW;
+}
+
+DWORD ExStyleOf(TFormBorderStyle border)
+{
+    return border == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : 0;
+}
+
+// Whether the window belongs to this program's thread, where our forms live.
+bool IsOurs(HWND wnd)
+{
+    return wnd && GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId();
+}
+
+// The files of a drop from a file manager, as full paths in the system's code page, in the order
+// given. The drop's memory is freed.
+std::vector<std::string> DroppedFiles(HDROP drop)
+{
+    static const auto queryFile = SystemCall<decltype(DragQueryFileA)>(L"shell32.dll", "DragQueryFileA");
+    static const auto finish = SystemCall<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
+    std::vector<std::string> files;
+    if (!queryFile || !finish)
+        return files;
+    const UINT count = queryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string file(queryFile(drop, i, nullptr, 0), '\0');
+        queryFile(drop, i, file.data(), static_cast<UINT>(file.size() + 1));
+        files.push_back(std::move(file));
+    }
+    finish(drop);
+    return files;
+}
+
+// A top-level window of the program: it reports moves, resizes, the close box and dropped files to
+// its form, keeps the keyboard focus within itself when it is activated again, holds the user to
+// the form's smallest size, and paints its graphic controls.
+class TFormWindowPeer : public TWindowPeer<TFormPeer> {
+public:
+    explicit TFormWindowPeer(TForm& form) : TWindowPeer(form), FForm(form), FContainer(form, *this)
+    {
+        RegisterWindowClasses();
+        Attach(CreateWindowExW(0, FormWindowClass, L"", StyleOf(bsSizeable) | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                               CW_USEDEFAULT, 0, 0, nullptr, nullptr, HInstance, nullptr));
+    }
+
+    TContainerWindow* Container() override { return &FContainer; }
+    bool TakesFocus() const override { return true; }
+
+    // A form's window is a window of its own on the screen, whatever control holds the form.
+    void SetParent(TWinControl*, const TRect&, bool) override {}
+
+    void SetVisible(bool visible) override
+    {
+        if (!FWnd)
+            return;
+        // A modal window gives the others back their input before it goes, so that the system
+        // activates the window it stood over rather than another program's.
+        if (!visible)
+            EnableOthers();
+        ShowWindow(FWnd, visible ? SW_SHOW : SW_HIDE);
+    }
+
+    void SetCaption(std::string_view caption) override
+    {
+        if (FWnd)
+            SetWindowTextW(FWnd, WideFrom1252(caption).c_str());
+    }
+
+    void SetIcon(HICON icon) override
+    {
+        if (!FWnd)
+            return;
+        // Without an icon of its own the window shows its class's: the program's.
+        SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+
+    void SetWindowStyle(TFormBorderStyle border, TFormStyle style) override
+    {
+        if (!FWnd)
+            return;
+        // The form places the window again afterwards, keeping its client area: the frame's change
+        // alone is not reported.
+        const TQuiet quiet(*this);
+        const auto oldStyle = static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE));
+        const auto oldExStyle = static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE));
+        SetWindowLongPtrW(FWnd, GWL_STYLE, static_cast<LONG_PTR>((oldStyle & ~FrameStyles) | StyleOf(border)));
+        SetWindowLongPtrW(FWnd, GWL_EXSTYLE, static_cast<LONG_PTR>((oldExStyle & ~FrameExStyles) | ExStyleOf(border)));
+        SetWindowPos(FWnd, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+
+    void SetWindowBounds(int left, int top, int clientWidth, int clientHeight) override
+    {
+        if (!FWnd)
+            return;
+        RECT outer = {0, 0, std::max(0, clientWidth), std::max(0, clientHeight)};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        SetWindowPos(FWnd, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    TPoint FrameSize() const override
+    {
+        RECT outer{}, client{};
+        if (!FWnd || !GetWindowRect(FWnd, &outer) || !GetClientRect(FWnd, &client))
+            return {};
+        return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+    }
+
+    void SetMinClientSize(int width, int height) override { FMinClientSize = {width, height}; }
+
+    // What the shell's DragAcceptFiles does: the window's style says it takes dropped files.
+    void SetAcceptFiles(bool accept) override
+    {
+        if (!FWnd)
+            return;
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE));
+        SetWindowLongPtrW(FWnd, GWL_EXSTYLE,
+                          static_cast<LONG_PTR>(accept ? exStyle | WS_EX_ACCEPTFILES : exStyle & ~WS_EX_ACCEPTFILES));
+    }
+
+    void SetModal(bool modal) override
+    {
+        if (!FWnd)
+            return;
+        if (modal) {
+            // The window it stands over owns it: it stays in front of that one and needs no task bar
+            // entry of its own. The program's other windows take no input meanwhile.
+            FReturnTo = GetActiveWindow();
+            HWND owner = IsOurs(FReturnTo) && FReturnTo != FWnd ? FReturnTo : WindowOf(Application->MainForm());
+            if (owner != FWnd)
+                SetWindowLongPtrW(FWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+            EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(this));
+            return;
+        }
+        EnableOthers();
+        if (IsOurs(FReturnTo) && IsWindowVisible(FReturnTo))
+            SetActiveWindow(FReturnTo);
+        FReturnTo = nullptr;
+    }
+
+    void Activate() override
+    {
+        if (!FWnd)
+            return;
+        SetForegroundWindow(FWnd);
+        SetActiveWindow(FWnd);
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_CLOSE:
+            // The form decides: a modal one ends its loop, the main one ends the program.
+            Application->CallHandler([this] { FForm.Close(); });
+            return 0;
+        case WM_WINDOWPOSCHANGED:
+            ReportBounds();
+            break;
+        case WM_GETMINMAXINFO:
+            HoldToSmallestSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
+        case WM_DROPFILES: {
+            // The conversion shows a modal message: it runs once the drop is handled, not inside it.
+            Application->Post([wnd = FWnd, files = DroppedFiles(reinterpret_cast<HDROP>(wParam))] {
+                const TWindowHolder* holder = TWindowHolder::FromHandle(wnd);
+                if (auto* form = holder ? dynamic_cast<TForm*>(&holder->Control()) : nullptr)
+                    form->FilesDropped(files);
+            });
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // The control that had the focus gets it back when the window is activated again.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                FFocusedChild = focus && IsChild(FWnd, focus) ? focus : nullptr;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (HWND child = FocusTarget())
+                ::SetFocus(child);
+            return 0;
+        default:
+            break;
+        }
+        LRESULT result = 0;
+        if (FContainer.HandleMessage(message, wParam, lParam, result))
+            return result;
+        return TWindowPeer::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    // Holds back reports of the window's bounds while the peer changes the frame.
+    class TQuiet {
+    public:
+        explicit TQuiet(TFormWindowPeer& peer) : FPeer(peer), FWas(peer.FQuiet) { FPeer.FQuiet = true; }
+        ~TQuiet() { FPeer.FQuiet = FWas; }
+        TQuiet(const TQuiet&) = delete;
+        TQuiet& operator=(const TQuiet&) = delete;
+
+    private:
+        TFormWindowPeer& FPeer;
+        bool FWas;
+    };
+
+    // The window's outer frame and client area as the system has them now. They are reported also
+    // while the window is hidden, so that the form knows its frame before it first places itself
+    // on the screen (centred by its outer size).
+    void ReportBounds()
+    {
+        if (FQuiet || IsIconic(FWnd))
+            return;
+        RECT outer{}, client{};
+        GetWindowRect(FWnd, &outer);
+        GetClientRect(FWnd, &client);
+        Application->CallHandler(
+            [&] { FForm.NativeBoundsChanged(outer.left, outer.top, client.right, client.bottom); });
+    }
+
+    // The user sizes the window's frame: the smallest one is the frame around the smallest client
+    // area.
+    void HoldToSmallestSize(MINMAXINFO& limits) const
+    {
+        if (FMinClientSize.x <= 0 && FMinClientSize.y <= 0)
+            return;
+        RECT outer = {0, 0, FMinClientSize.x, FMinClientSize.y};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, outer.right - outer.left);
+        limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, outer.bottom - outer.top);
+    }
+
+    HWND FocusTarget() const
+    {
+        if (FFocusedChild && IsChild(FWnd, FFocusedChild) && IsWindowVisible(FFocusedChild) &&
+            IsWindowEnabled(FFocusedChild))
+            return FFocusedChild;
+        return FirstFocusable(FWnd);
+    }
+
+    void EnableOthers()
+    {
+        for (HWND wnd : FDisabled)
+            if (IsWindow(wnd))
+                EnableWindow(wnd, TRUE);
+        FDisabled.clear();
+    }
+
+    static BOOL CALLBACK DisableOther(HWND wnd, LPARAM self)
+    {
+        auto* peer = reinterpret_cast<TFormWindowPeer*>(self);
+        if (wnd != peer->FWnd && IsWindowEnabled(wnd) && IsWindowVisible(wnd)) {
+            EnableWindow(wnd, FALSE);
+            peer->FDisabled.push_back(wnd);
+        }
+        return TRUE;
+    }
+
+    TForm& FForm;
+    TContainerWindow FContainer;
+    bool FQuiet = false;
+    POINT FMinClientSize{};
+    HWND FFocusedChild = nullptr;
+    HWND FReturnTo = nullptr;
+    std::vector<HWND> FDisabled;
+};
+
+} // namespace
+
+std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form)
+{
+    return std::make_unique<TFormWindowPeer>(form);
+}

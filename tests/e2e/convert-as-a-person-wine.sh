@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Drives the Windows program under Wine as a person would, on the display of its Wine session
+# (scripts/wine-session: Xvfb with a window manager):
+# - by mouse: finds the window by its title, clicks Convert, types the old file's path as Windows
+#   names it (Z:\...\Morvo53.ini) into "Select a Morvo file", presses Enter, waits for the
+#   "Information" dialog, clicks its OK button and compares the new Morvo54.ini with the expected
+#   bytes;
+# - by keyboard: Ctrl+O opens "Select a Morvo file" and Escape closes it; Ctrl+O again, the path,
+#   Enter, and Enter closes the message; then Quit ends the program with exit status 0;
+# - open with: the program started with the old file's path converts it at once, Escape closes
+#   the message, and Ctrl+Q ends the program with exit status 0.
+# Pictures of the window and the dialogs are left in the screenshot folder for a person to look at.
+#
+# Usage: convert-as-a-person-wine.sh WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
+set -euo pipefail
+
+wine_run=$1 prefix=$2 program=$3 old_file=$4 expected=$5 shots=$6
+title="Morvo51 / 52 / 53 to Morvo54 Ini Converter"
+wait_seconds=30
+
+[ -n "${DISPLAY:-}" ] && [ -r "${MORVO_SCREEN_XWD:-}" ] ||
+    { echo "FAILED: no display with a screen file (run the Windows tests with scripts/wine-tests)" >&2; exit 1; }
+
+work=$(mktemp -d)
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
+# goes away fails with an X error; it is simply tried again.
+find_window() {
+    local found
+    for _ in $(seq $((wait_seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
+}
+# Waits until no window has the title any more.
+wait_gone() {
+    for _ in $(seq $((wait_seconds * 10))); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" did not close"
+}
+# Width and height of the window's client area, as X has it.
+size_of() {
+    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'
+}
+# Waits until the window's place on the screen shows more than one colour: Wine shows a window's
+# contents a moment after the window appears. A window that stays blank is a fault.
+wait_painted() {
+    for _ in $(seq $((wait_seconds * 10))); do
+        screenshot "$1" .probe.png
+        [ "$(pngtopnm "$shots/.probe.png" | ppmhist -noheader | wc -l)" -gt 1 ] && { rm -f "$shots/.probe.png"; return 0; }
+        sleep 0.1
+    done
+    fail "the window $1 shows nothing"
+}
+# The picture of what the screen shows in the window's place (dialogs over it included); "root"
+# takes the whole screen, frames and title bars included. It is cut from the display's own picture
+# of the screen (MORVO_SCREEN_XWD, from scripts/wine-session), which holds what a person sees.
+screenshot() {
+    if [ "$1" = root ]; then
+        xwdtopnm "$MORVO_SCREEN_XWD" 2>/dev/null | pnmtopng >"$shots/$2"
+        return
+    fi
+    local x y w h
+    read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                                                /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print x, y, w, h }')"
+    xwdtopnm "$MORVO_SCREEN_XWD" 2>/dev/null | pnmcut "$x" "$y" "$w" "$h" | pnmtopng >"$shots/$2"
+}
+# Clicks at (x, y) inside the window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+mkdir -p "$shots" "$work/Games/Morvo53"
+cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
+# Wine's Z: drive shows the whole Linux file system.
+windows_path="Z:$(echo "$work/Games/Morvo53/Morvo53.ini" | tr / '\\')"
+
+"$wine_run" "$prefix" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(find_window "$title")
+wait_painted "$window"
+read -r width height <<<"$(size_of "$window")"
+[ "$width x $height" = "495 x 314" ] || fail "the window's client area is $width x $height, not 495 x 314"
+screenshot "$window" window.png
+screenshot root screen.png
+# Convert stands 28 pixels into the 41-pixel strip under the memo, which ends at 273.
+click "$window" $((28 + 97 / 2)) $((273 + 9 + 24 / 2))
+
+dialog=$(find_window "Select a Morvo file")
+wait_painted "$dialog"
+xdotool windowfocus --sync "$dialog"
+screenshot "$dialog" file-dialog.png
+# The file-name box has the focus, its pattern selected: typing replaces it.
+xdotool type --delay 5 "$windows_path"
+xdotool key Return
+
+information=$(find_window "Information")
+wait_painted "$information"
+screenshot root screen-with-message.png
+screenshot "$information" message.png
+read -r width height <<<"$(size_of "$information")"
+# The OK button is centred at the foot of the dialog, a text line (13 pixels) above its edge.
+click "$information" $((width / 2)) $((height - 13 - 24 / 2))
+wait_gone "Information"
+
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
+screenshot "$window" window-converted.png
+
+# Ends the program the way given and checks that it ends with exit status 0.
+expect_end() {
+    local status=0
+    timeout "$wait_seconds" tail --pid="$program_pid" -f /dev/null || fail "$1 did not end the program"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with exit status $status after $1"
+}
+# Types the path into the file dialog's name box and opens the file.
+choose_file() {
+    local dialog
+    dialog=$(find_window "Select a Morvo file")
+    wait_painted "$dialog"
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+
+# ---- By keyboard: Ctrl+O, Escape; Ctrl+O, a file, Enter, Enter -------------------------------
+rm "$work/Games/Morvo53/Morvo54.ini"
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+dialog=$(find_window "Select a Morvo file")
+wait_painted "$dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
+wait_gone "Select a Morvo file"
+[ -f "$work/Games/Morvo53/Morvo54.ini" ] && fail "Escape in the file dialog converted a file"
+
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+choose_file "$windows_path"
+information=$(find_window "Information")
+wait_painted "$information"
+xdotool windowactivate --sync "$information"
+xdotool key Return
+wait_gone "Information"
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Ctrl+O did not convert the file"
+
+# Quit keeps 30 pixels from the window's right edge.
+read -r width height <<<"$(size_of "$window")"
+click "$window" $((width - 30 - 97 / 2)) $((height - 41 + 9 + 24 / 2))
+expect_end "Quit"
+
+# ---- Open with: the file on the command line, Escape, Ctrl+Q ---------------------------------
+rm "$work/Games/Morvo53/Morvo54.ini"
+"$wine_run" "$prefix" "$program" "$windows_path" >"$work/open-with.log" 2>&1 &
+program_pid=$!
+information=$(find_window "Information")
+wait_painted "$information"
+screenshot "$information" open-with.png
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "the file handed over was not converted"
+xdotool windowactivate --sync "$information"
+xdotool key Escape
+wait_gone "Information"
+window=$(find_window "$title")
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+q
+expect_end "Ctrl+Q"
+echo "Converted by mouse, by keyboard and on the command line, confirmed and quit under Wine; screenshots in $shots"
