@@ -5,17 +5,15 @@
 
 #include "converter/Conversion.h"
 
+#include "OldFileFolder.h"
 #include "RealisticOldFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -34,22 +32,6 @@ Text LongOldFile()
                 + ",Volume=2,Delay=0,Random=1,Team=0)\r\n";
     return file;
 }
-
-// A folder of its own holding the old file as Morvo53.ini, removed afterwards.
-class TBenchFolder {
-public:
-    explicit TBenchFolder(const Text& oldFile)
-        : FPath(std::filesystem::temp_directory_path() / ("morvo-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(FPath);
-        std::ofstream(FPath / "Morvo53.ini", std::ios::binary) << oldFile;
-    }
-    ~TBenchFolder() { std::filesystem::remove_all(FPath); }
-    Text OldFilePath() const { return (FPath / "Morvo53.ini").string(); }
-
-private:
-    std::filesystem::path FPath;
-};
 
 void ReportPerEntry(benchmark::State& state, std::size_t entries, std::size_t bytes)
 {
@@ -76,7 +58,7 @@ template <class TStep>
 void BM_Conversion(benchmark::State& state, TStep step, Text (*makeOldFile)())
 {
     const Text oldFile = makeOldFile();
-    const TBenchFolder folder(oldFile);
+    const TOldFileFolder folder(oldFile);
     TLineList input, output;
     Text sourceDir, dedicatedField;
     for (auto _ : state)
@@ -114,7 +96,7 @@ void SaveDurably(const TLineList& lines, const Text& path)
 
 // The new file of the realistic 3000-line old file, or, with entryCount, of an old file of that
 // many 4 MiB entries (16 make the 64 MiB file of bench/cli.sh's long-entry case).
-TLineList NewFileLines(const TBenchFolder& folder, int entryCount)
+TLineList NewFileLines(const TOldFileFolder& folder, int entryCount)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
@@ -133,9 +115,9 @@ TLineList NewFileLines(const TBenchFolder& folder, int entryCount)
 template <class TSave>
 void BM_Save(benchmark::State& state, TSave save, int entryCount)
 {
-    const TBenchFolder folder(RealisticOldFile());
+    const TOldFileFolder folder(RealisticOldFile());
     const TLineList lines = NewFileLines(folder, entryCount);
-    const Text path = std::filesystem::path(folder.OldFilePath()).replace_filename("Morvo54.ini").string();
+    const Text path = folder.NewFilePath();
     std::size_t bytes = 0;
     for (std::size_t index = 0; index < lines.Count(); ++index)
         bytes += lines.Strings(index).size() + 2;

@@ -9,12 +9,14 @@
 #include "vcl/MessageBeepListener.h"
 #include "vcl/WindowHarness.h"
 
+#include "OldFileFolder.h"
+#include "RealisticOldFile.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -29,40 +31,11 @@ namespace {
 constexpr int OldFileLines = 3000;
 constexpr double Target = 1.5;
 
-// An old file of OldFileLines lines in a folder of its own: settings, lists, and triggers for the
-// rest.
-class TOldFile {
-public:
-    TOldFile() : FFolder(std::filesystem::temp_directory_path() / ("morvo-bench-" + std::to_string(getpid())) / "Morvo53")
-    {
-        std::filesystem::create_directories(FFolder);
-        std::ofstream file(Path(), std::ios::binary);
-        int lines = 0;
-        auto line = [&](const std::string& text) { file << text << "\r\n"; ++lines; };
-        line("[MorvoConfigs]");
-        line("MorvoPass=letmein");
-        line("SoundDelay=7");
-        line("Dedicated=False");
-        line("[Morvo53.MPlayerList]");
-        for (int i = 0; i < 200; ++i)
-            line("Player=(Name=\"Player" + std::to_string(i) + "\",Level=1)");
-        line("[Morvo53.MTriggers]");
-        for (int i = 0; lines < OldFileLines; ++i)
-            line("Trigger=(Text=\"say " + std::to_string(i) + "\",SoundFilename=MorvoSounds.S" + std::to_string(i % 97) +
-                 ",Volume=2,Delay=0,Random=1,Team=0)");
-    }
-    ~TOldFile() { std::filesystem::remove_all(FFolder.parent_path()); }
-
-    std::string Path() const { return FFolder / "Morvo53.ini"; }
-
-private:
-    std::filesystem::path FFolder;
-};
-
-const TOldFile& OldFile()
+// The benchmarks' realistic old file, in a folder of its own for the whole run.
+const TOldFileFolder& OldFile()
 {
-    static const TOldFile file;
-    return file;
+    static const TOldFileFolder folder(RealisticOldFile());
+    return folder;
 }
 
 // Presses OK on the message dialog that is showing, if any.
@@ -79,7 +52,7 @@ void BM_ConvertThroughTheWindow(benchmark::State& state)
     TfrmMain form(nullptr);
     form.Show();
     WindowHarness::ProcessPaints();
-    const std::string path = OldFile().Path();
+    const std::string path = OldFile().OldFilePath();
     TOpenDialog::SetChooser([&path](const TOpenDialog&) { return path; });
     for (auto _ : state) {
         Application->Post(AnswerMessage);
@@ -96,7 +69,7 @@ void BM_ConvertThroughTheWindow(benchmark::State& state)
 void BM_CommandLineTool(benchmark::State& state)
 {
     const std::string cli = (std::filesystem::path(Application->ExeName()).parent_path().parent_path() / "morvo54-cli").string();
-    const std::string path = OldFile().Path();
+    const std::string path = OldFile().OldFilePath();
     std::vector<char*> argv = {const_cast<char*>(cli.c_str()), const_cast<char*>(path.c_str()), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);

@@ -10,11 +10,12 @@
 #include "vcl/TApplication.h"
 #include "vcl/WindowHarness.h"
 
+#include "../OldFileFolder.h"
+#include "../RealisticOldFile.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,38 +26,6 @@ namespace {
 constexpr int OldFileLines = 3000;
 constexpr int Repetitions = 7;
 constexpr double Target = 1.5;
-
-// An old file of OldFileLines lines in a folder of its own: settings, lists, and triggers for the
-// rest (the same as on Linux).
-class TOldFile {
-public:
-    TOldFile()
-        : FFolder(std::filesystem::temp_directory_path() / ("morvo-bench-" + std::to_string(GetCurrentProcessId())) /
-                  "Morvo53")
-    {
-        std::filesystem::create_directories(FFolder);
-        std::ofstream file(Path(), std::ios::binary);
-        int lines = 0;
-        auto line = [&](const std::string& text) { file << text << "\r\n"; ++lines; };
-        line("[MorvoConfigs]");
-        line("MorvoPass=letmein");
-        line("SoundDelay=7");
-        line("Dedicated=False");
-        line("[Morvo53.MPlayerList]");
-        for (int i = 0; i < 200; ++i)
-            line("Player=(Name=\"Player" + std::to_string(i) + "\",Level=1)");
-        line("[Morvo53.MTriggers]");
-        for (int i = 0; lines < OldFileLines; ++i)
-            line("Trigger=(Text=\"say " + std::to_string(i) + "\",SoundFilename=MorvoSounds.S" + std::to_string(i % 97) +
-                 ",Volume=2,Delay=0,Random=1,Team=0)");
-    }
-    ~TOldFile() { std::filesystem::remove_all(FFolder.parent_path()); }
-
-    std::string Path() const { return (FFolder / "Morvo53.ini").string(); }
-
-private:
-    std::filesystem::path FFolder;
-};
 
 // Presses OK on the message dialog that is showing, if any.
 void AnswerMessage()
@@ -135,9 +104,9 @@ int main()
     Application->Initialize();
     double window = 0, cli = 0;
     {
-        const TOldFile oldFile;
-        window = ConvertThroughTheWindow(oldFile.Path());
-        cli = CommandLineTool(oldFile.Path());
+        const TOldFileFolder oldFile(RealisticOldFile());
+        window = ConvertThroughTheWindow(oldFile.OldFilePath());
+        cli = CommandLineTool(oldFile.OldFilePath());
     }
     Application->Finalize();
     if (window <= 0 || cli <= 0) {

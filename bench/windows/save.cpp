@@ -6,6 +6,7 @@
 
 #include "converter/Conversion.h"
 
+#include "../OldFileFolder.h"
 #include "../RealisticOldFile.h"
 
 #include <windows.h>
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -61,10 +60,8 @@ void Compare(const char* name, const TLineList& lines, const Text& path, int run
 
 int main()
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("morvo-bench-" + std::to_string(GetCurrentProcessId()));
-    std::filesystem::create_directories(folder);
-    const Text oldFile = (folder / "Morvo53.ini").string(), newFile = (folder / "Morvo54.ini").string();
-    std::ofstream(oldFile, std::ios::binary) << RealisticOldFile();
+    const TOldFileFolder folder(RealisticOldFile());
+    const Text oldFile = folder.OldFilePath(), newFile = folder.NewFilePath();
     try {
         TLineList input, output;
         Text sourceDir, dedicatedField;
@@ -81,9 +78,7 @@ int main()
         Compare("new file of 64 MiB", large, newFile, 7);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_windows_save: %s\n", error.what());
-        std::filesystem::remove_all(folder);
         return 1;
     }
-    std::filesystem::remove_all(folder);
     return 0;
 }
