@@ -29,27 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+. "$(dirname "$0")/windows-on-screen.sh"
 
-# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
-# goes away fails with an X error; it is simply tried again.
-find_window() {
-    local found
-    for _ in $(seq $((wait_seconds * 10))); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$found" ] && { echo "$found"; return; }
-        sleep 0.1
-    done
-    fail "no window titled \"$1\""
-}
-# Waits until no window has the title any more.
-wait_gone() {
-    for _ in $(seq $((wait_seconds * 10))); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-        sleep 0.1
-    done
-    fail "the window \"$1\" did not close"
-}
 # Width and height of the window's client area, as X has it.
 size_of() {
     xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'

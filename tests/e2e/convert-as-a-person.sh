@@ -29,7 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+. "$(dirname "$0")/windows-on-screen.sh"
 
 # A display of our own on the first free number, so the test runs beside a desktop or in CI.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
@@ -47,25 +47,6 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
 
-# Finds a window by its exact title, waiting for it to appear. A search that meets a window as it
-# goes away fails with an X error; it is simply tried again.
-find_window() {
-    local found
-    for _ in $(seq $((wait_seconds * 10))); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$found" ] && { echo "$found"; return; }
-        sleep 0.1
-    done
-    fail "no window titled \"$1\""
-}
-# Waits until no window has that title any more.
-wait_gone() {
-    for _ in $(seq 50); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-        sleep 0.1
-    done
-    fail "$2"
-}
 # The picture of the whole screen; with a window, its inside must show more than one colour.
 screenshot() {
     local file=$1 window=${2:-}

@@ -22,7 +22,7 @@ cleanup() {
     "$wine_run" "$prefix" reg delete "$density_key" /v LogPixels /f >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+. "$(dirname "$0")/windows-on-screen.sh"
 
 "$wine_run" "$prefix" reg add "$density_key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 "$wine_run" "$prefix" "$program" >/dev/null 2>&1 &
