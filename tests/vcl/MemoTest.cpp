@@ -2,6 +2,8 @@
 #include "vcl/TMemo.h"
 #include "vcl/WindowHarness.h"
 
+#include "MemoOnForm.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +23,8 @@ bool HasText(const TBitmap& picture, int top, int height)
 
 TEST(Memo, ShowsItsListOneLineOfTheListOnEachLine)
 {
-    TForm form(nullptr);
-    TMemo* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetBounds(0, 0, 300, 120);
-    memo->SetScrollBars(ssBoth);
-    form.Show();
+    TMemoOnForm onForm(ssBoth);
+    TMemo* memo = onForm.Memo;
     memo->Lines().Add("[Morvo54.MorvoConfigs]");
     memo->Lines().Add("\r"); // a separator line: shown empty
     memo->Lines().Add("MorvoPass=letmein");
@@ -34,7 +32,7 @@ TEST(Memo, ShowsItsListOneLineOfTheListOnEachLine)
 
     TBitmap picture;
     WindowHarness::Grab(memo, picture);
-    const int lineHeight = form.Canvas()->TextExtent("X").y;
+    const int lineHeight = onForm.Form.Canvas()->TextExtent("X").y;
     const int firstLine = 4; // below the box's margin
     EXPECT_TRUE(HasText(picture, firstLine, lineHeight));
     EXPECT_FALSE(HasText(picture, firstLine + lineHeight + 2, lineHeight - 4));
@@ -81,11 +79,8 @@ TEST(Memo, ShowsALongLineCutAtItsLimitWithoutSplittingACharacter)
 // On Windows every line shows as the bytes of the system's code page (MemoWin32Test.cpp).
 TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
 {
-    TForm form(nullptr);
-    TMemo* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetBounds(0, 0, 300, 120);
-    form.Show();
+    TMemoOnForm onForm;
+    TMemo* memo = onForm.Memo;
     // Each pair of lines shows the same characters, once from UTF-8 bytes and once from
     // Windows-1252 bytes; the second pair's first line holds a UTF-8 sequence but is no UTF-8 as a
     // whole, so all of it shows as Windows-1252.
@@ -95,7 +90,7 @@ TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
 
     TBitmap picture;
     WindowHarness::Grab(memo, picture);
-    const int lineHeight = form.Canvas()->TextExtent("X").y;
+    const int lineHeight = onForm.Form.Canvas()->TextExtent("X").y;
     auto sameRows = [&](int first, int second) {
         for (int y = 0; y < lineHeight; ++y)
             for (int x = 8; x < 200; ++x)
@@ -112,12 +107,8 @@ TEST(Memo, DecidesUtf8OrWindows1252LineByLine)
 
 TEST(Memo, LinesOfAnyLengthShowAndTakeKeysWhileTheListKeepsEveryByte)
 {
-    TForm form(nullptr);
-    TMemo* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetBounds(0, 0, 300, 120);
-    memo->SetScrollBars(ssBoth);
-    form.Show();
+    TMemoOnForm onForm(ssBoth);
+    TMemo* memo = onForm.Memo;
     const std::string huge(50 * 1024 * 1024, 'A');
     memo->Lines().Add("[Morvo54.MorvoPlayerList]");
     memo->Lines().Add("Player=(Name=\"" + huge + "\")");

@@ -5,6 +5,8 @@
 #include "vcl/WindowHarness.h"
 #include "vcl/win32/NativeWindow.h"
 
+#include "MemoOnForm.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,11 +25,8 @@ std::wstring TextOfBox(const TMemo* memo)
 
 TEST(MemoOnWindows, TheBoxHoldsEachLineAsShownInTheCodePageAndCutWithItsMark)
 {
-    TForm form(nullptr);
-    TMemo* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetBounds(0, 0, 300, 120);
-    form.Show();
+    TMemoOnForm onForm;
+    TMemo* memo = onForm.Memo;
     const std::string cutLine = "Player=(Name=\"" + std::string(TMemo::DisplayLimit + 2000, 'A') + "\")";
     memo->Lines().Add("Player=(Name=\"J\xFCrgen\")"); // Windows-1252, as the system's code page has it
     memo->Lines().Add("\r");                          // a separator line: shown empty
@@ -45,11 +44,8 @@ TEST(MemoOnWindows, TheBoxHoldsEachLineAsShownInTheCodePageAndCutWithItsMark)
 
 TEST(MemoOnWindows, HeightForLinesShowsExactlyThatManyWholeLines)
 {
-    TForm form(nullptr);
-    TMemo* memo = new TMemo(&form);
-    memo->SetParent(&form);
-    memo->SetScrollBars(ssBoth);
-    form.Show();
+    TMemoOnForm onForm(ssBoth);
+    TMemo* memo = onForm.Memo;
     for (int i = 0; i < 20; ++i)
         memo->Lines().Add("Player=" + std::to_string(i));
     WindowHarness::ProcessPaints();
