@@ -3,7 +3,7 @@
 // and the trigger entry rewrite alone; and the save of a new file against a plain write and
 // rename, which shows what flushing the file and its folder to the disk costs.
 
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include "OldFileFolder.h"
 #include "RealisticOldFile.h"

@@ -5,7 +5,7 @@
 // and each other section once.
 
 #include "FuzzFolder.h"
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <cstdio>
 #include <filesystem>

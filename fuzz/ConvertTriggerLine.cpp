@@ -2,7 +2,7 @@
 // holds "HideInMenu=" after them and ends with ")".
 
 #include "FuzzFolder.h"
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <cstdio>
 

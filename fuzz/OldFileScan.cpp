@@ -7,8 +7,8 @@
 
 #include "FuzzFolder.h"
 #include "PlainLines.h"
-#include "converter/OldFileScan.h"
-#include "converter/PlainEntries.h"
+#include "conversion/OldFileScan.h"
+#include "conversion/PlainEntries.h"
 #include "core/LineList.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 // not built for Windows, so this program times the saves itself: the median of several, in
 // wall-clock time, since waiting for the disk is the cost.
 
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include "../OldFileFolder.h"
 #include "../RealisticOldFile.h"

@@ -1,7 +1,7 @@
 // morvo54-cli: the window's Convert command for many files at once, or for a machine without a
 // desktop. Each FILE is converted exactly as the window converts it, with the same outcome texts.
 
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 #include "core/Exception.h"
 #include "core/Path.h"
 

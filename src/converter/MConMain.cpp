@@ -1,6 +1,6 @@
 #include "converter/MConMain.h"
 
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 #include "core/Path.h"
 #include "vcl/TApplication.h"
 #include "vcl/TFormReader.h"

@@ -1,4 +1,4 @@
-#include "converter/PlainEntries.h"
+#include "conversion/PlainEntries.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter/OldFileScan.h"
+#include "conversion/OldFileScan.h"
 #include "core/LineList.h"
 #include "core/ProfileReader.h"
 #include "core/Text.h"

@@ -1,9 +1,9 @@
 // A run of lines is counted at once only when each of its lines shows at its first byte that it
 // is an entry; every other run is read line by line, so a count that says too much is a wrong
 // account, and one that refuses too often only a slower one.
-#include "converter/PlainEntries.h"
+#include "conversion/PlainEntries.h"
 
-#include "converter/OldFileScan.h"
+#include "conversion/OldFileScan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What a conversion says it left out: list entries after the point where a copy stopped, and the
 // sections the new layout does not carry.
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include "TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "converter/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <gtest/gtest.h>
 

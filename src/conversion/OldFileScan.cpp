@@ -1,6 +1,6 @@
-#include "converter/OldFileScan.h"
+#include "conversion/OldFileScan.h"
 
-#include "converter/PlainEntries.h"
+#include "conversion/PlainEntries.h"
 
 #include <algorithm>
 
