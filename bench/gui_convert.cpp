@@ -6,8 +6,8 @@
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
 #include "vcl/TApplication.h"
-#include "vcl/MessageBeepListener.h"
-#include "vcl/WindowHarness.h"
+#include "MessageBeepListener.h"
+#include "WindowHarness.h"
 
 #include "OldFileFolder.h"
 #include "RealisticOldFile.h"

@@ -3,7 +3,7 @@
 #include "components/QovGradient.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -8,9 +8,9 @@
 // program fails when one misses it.
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
-#include "vcl/MessageBeepListener.h"
+#include "MessageBeepListener.h"
 #include "vcl/TApplication.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <algorithm>
 #include <chrono>

@@ -14,15 +14,13 @@ build=${1:-build-bench}
 converter=$(realpath "$build/morvo54-converter")
 minimal=$(realpath "$build/bench/minimal-qt-window")
 runs=11
-work=$(mktemp -d)
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../scripts/own-display.sh"
 
-# -noreset: the server stays as it is between one program's end and the next one's start.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+work=$(mktemp -d)
+trap 'stop_display; rm -rf "$work"' EXIT
+
+# A display of our own, without a window manager: both programs' windows show unframed.
+start_display "$work"
 
 # Starts the program (title first, then the command line), waits for its window and prints
 # "microseconds-to-window peak-KiB".

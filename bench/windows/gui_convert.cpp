@@ -6,9 +6,9 @@
 // Target: the window within 1.5 times the command-line tool. The program fails when it misses it.
 #include "components/QovMesg.h"
 #include "converter/MConMain.h"
-#include "vcl/MessageBeepListener.h"
+#include "MessageBeepListener.h"
 #include "vcl/TApplication.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include "../OldFileFolder.h"
 #include "../RealisticOldFile.h"

@@ -2,8 +2,8 @@
 // The platform interface: what the class library asks of the window system, and what the window
 // system reports back. Each class's behaviour is written once in src/vcl; the platform folder
 // (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the parts that are
-// all platform (TCanvas, TBitmap, TScreen's measures, ScrollBarExtent, WindowHarness,
-// TOpenDialog::AskUser, TSpeedButton::Paint, and the two functions at the end of this header),
+// all platform (TCanvas, TBitmap, TScreen's measures, ScrollBarExtent, TOpenDialog::AskUser,
+// TSpeedButton::Paint, and the two functions at the end of this header),
 // and, where the Windows calls of WinApi.h are not the system's own, those that draw, measure,
 // sound or show icons. Only src/vcl and the platform folders include this header; the program's
 // code never does.

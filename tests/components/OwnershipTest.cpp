@@ -2,7 +2,7 @@
 #include "components/QovMesg.h"
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 #include <map>

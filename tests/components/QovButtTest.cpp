@@ -1,6 +1,6 @@
 #include "components/QovMesg.h"
 #include "vcl/TForm.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "components/QovGradient.h"
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <functional>
 #include <gtest/gtest.h>

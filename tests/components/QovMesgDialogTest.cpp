@@ -5,7 +5,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
 #include "vcl/TScreen.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

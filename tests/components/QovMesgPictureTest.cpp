@@ -2,7 +2,7 @@
 // checked, and pictures are kept for a person to look at.
 #include "DialogDriver.h"
 #include "vcl/TBitmap.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 #include <string>

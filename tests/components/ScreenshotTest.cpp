@@ -4,7 +4,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
 #include "vcl/TSpeedButton.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -19,33 +19,22 @@ program=$1 screen_shot=$2 old_file=$3 expected=$4 utf8_file=$5 shots=$6
 title="Morvo51 / 52 / 53 to Morvo54 Ini Converter"
 wait_seconds=20
 
+. "$(dirname "$0")/windows-on-screen.sh"
+. "$(dirname "$0")/../../scripts/own-display.sh"
+
 work=$(mktemp -d)
-xvfb_pid="" wm_pid="" program_pid=""
+program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/windows-on-screen.sh"
-
-# A display of our own on the first free number, so the test runs beside a desktop or in CI.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-# The window manager frames the windows; it is ready once it has claimed the screen.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+# A display of our own, so the test runs beside a desktop or in CI; the window manager frames the
+# windows.
+start_display "$work"
+start_window_manager "$work"
 
 # The picture of the whole screen; with a window, its inside must show more than one colour.
 screenshot() {

@@ -4,7 +4,7 @@
 #include "MainWindowDriver.h"
 #include "TempFolder.h"
 #include "vcl/Platform.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "converter/MConMain.h"
 #include "vcl/TApplication.h"
 #include "vcl/TLabel.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <optional>
 #include <string>

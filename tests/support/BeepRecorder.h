@@ -2,7 +2,7 @@
 // Hears MessageBeep instead of the sound system for the life of the object: each call's sound
 // type is kept in Sounds(), in order, and nothing plays.
 
-#include "vcl/MessageBeepListener.h"
+#include "MessageBeepListener.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "vcl/TForm.h"
 #include "vcl/TGraphicControl.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 #include <vector>

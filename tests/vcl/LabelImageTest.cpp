@@ -3,7 +3,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include "MemoOnForm.h"
 

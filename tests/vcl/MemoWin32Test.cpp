@@ -2,7 +2,7 @@
 // its height for a number of lines is the control's own.
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 #include "vcl/win32/NativeWindow.h"
 
 #include "MemoOnForm.h"

@@ -1,6 +1,6 @@
 #include "vcl/TForm.h"
 #include "vcl/TSpeedButton.h"
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include <gtest/gtest.h>
 

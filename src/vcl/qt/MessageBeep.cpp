@@ -1,12 +1,19 @@
 // Event sounds through libcanberra. Starting a sound may have to reach the sound server first, so
 // each beep is started on a thread of its own and MessageBeep returns at once.
-#include "vcl/MessageBeepListener.h"
+//
+// MessageBeep is our own here, so it hears the tests' listener itself: SetMessageBeepListener is
+// declared for them in tests/support/MessageBeepListener.h. The program never sets one.
+#include "vcl/WinApi.h"
 
 #include <canberra.h>
 #include <dlfcn.h>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+using TMessageBeepListener = std::function<void(UINT type)>;
+TMessageBeepListener SetMessageBeepListener(TMessageBeepListener listener);
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where MessageBeep's sound types go instead of the sound system while a listener is set: tests
-// listen here (tests/support/BeepRecorder.h). Our own MessageBeep (src/vcl/qt) reports each call
-// here; where MessageBeep is the system's own (Windows), the platform brings the calls here.
+// listen here (BeepRecorder.h). On Linux MessageBeep is our own (src/vcl/qt/MessageBeep.cpp) and
+// reports each call here itself; on Windows it is the system's, and win32/MessageBeepListener.cpp
+// brings the program's calls here.
 
 #include "vcl/WinApi.h"
 

@@ -3,7 +3,7 @@
 // ours instead, so the program's unchanged calls reach the listener; clearing the listener writes
 // the system's address back. The program itself never sets a listener: only tests and benchmarks
 // do, and a program that never calls MessageBeep has no slot and nothing to hear.
-#include "vcl/MessageBeepListener.h"
+#include "MessageBeepListener.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/Peer.h"

@@ -1,4 +1,4 @@
-#include "vcl/WindowHarness.h"
+#include "WindowHarness.h"
 
 #include "vcl/TApplication.h"
 #include "vcl/TGraphicControl.h"
