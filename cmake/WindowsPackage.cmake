@@ -30,6 +30,14 @@ if(TARGET morvo54-converter)
   target_link_libraries(morvo54-converter PRIVATE morvo_windows_resources)
 endif()
 
+# The command-line tool's manifest: its Windows versions and long paths.
+configure_file(${CMAKE_SOURCE_DIR}/resources/windows/morvo54-cli.rc.in ${MORVO_RESOURCE_DIR}/morvo54-cli.rc @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/resources/windows/morvo54-cli.manifest.in
+               ${MORVO_RESOURCE_DIR}/morvo54-cli.manifest @ONLY)
+set_source_files_properties(${MORVO_RESOURCE_DIR}/morvo54-cli.rc PROPERTIES
+  OBJECT_DEPENDS ${MORVO_RESOURCE_DIR}/morvo54-cli.manifest)
+target_sources(morvo54-cli PRIVATE ${MORVO_RESOURCE_DIR}/morvo54-cli.rc)
+
 # ---- morvo54-converter-<version>-windows-x64.zip -----------------------------
 # The programs that this build makes (the window programs join once the platform layer runs on
 # Windows), a README.txt with Windows' CR LF line ends and the example old file.

@@ -2,6 +2,7 @@
 // desktop. Each FILE is converted exactly as the window converts it, with the same outcome texts.
 
 #include "conversion/Conversion.h"
+#include "core/Console.h"
 #include "core/Exception.h"
 #include "core/Path.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "core/WidePath.h"
+
 #include <fcntl.h>
 #include <io.h>
 #endif
@@ -34,6 +37,10 @@ constexpr std::string_view Usage =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of the options: every later argument is a FILE, even one starting with \"-\"\n"
+    "\n"
+    "File names in the reports: a Windows console (cmd.exe, PowerShell) shows them in their own\n"
+    "letters, whatever its code page; a file or a pipe gets them in UTF-8. On Linux they are\n"
+    "written as the bytes the system holds them in.\n"
     "\n"
     "Exit status: 0 when every FILE was saved, 1 when some FILE was rejected and none failed,\n"
     "2 when some FILE could not be read or saved, the command line was wrong, or a report could\n"
@@ -131,7 +138,7 @@ void Report(std::ostream& stream, const Text& file, std::string_view message)
 
 // The file-open dialog of the window always gives a full path, and the acceptance test looks at
 // the folders too, so a name given here is made absolute first (on Windows as the system makes
-// it, network paths and the code page's bytes kept). An empty name names no file.
+// it, network paths and long-path spellings kept). An empty name names no file.
 Text FullPath(const Text& file)
 {
     return ExpandFileName(file);
@@ -248,12 +255,11 @@ int AfterWritingReports(int status)
     return outputWritten && errorsWritten ? status : FailedStatus;
 }
 
-int ConvertCommandLine(int argc, char* argv[])
+int ConvertCommandLine(const std::vector<Text>& arguments)
 {
     TCommandLine commandLine;
     bool optionsEnded = false;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
+    for (const std::string_view argument : arguments) {
         if (optionsEnded || argument.size() < 2 || argument.front() != '-')
             commandLine.Files.emplace_back(argument);
         else if (argument == "--")
@@ -286,7 +292,18 @@ int ConvertCommandLine(int argc, char* argv[])
 
 } // namespace
 
+#ifdef _WIN32
+// Windows hands the command line over in UTF-16 (wmain), so that a name keeps every letter it
+// has, not only those of the system's code page.
+int wmain(int argc, wchar_t* argv[])
+{
+    WriteStandardStreamsAsUtf8();
+    return AfterWritingReports(ConvertCommandLine(ArgumentsFromWide(argc, argv)));
+}
+#else
 int main(int argc, char* argv[])
 {
-    return AfterWritingReports(ConvertCommandLine(argc, argv));
+    WriteStandardStreamsAsUtf8();
+    return AfterWritingReports(ConvertCommandLine(std::vector<Text>(argv + 1, argv + argc)));
 }
+#endif

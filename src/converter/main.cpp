@@ -6,9 +6,14 @@
 
 #include <vector>
 
-int main(int argc, char** argv)
+#ifdef _WIN32
+#include "core/WidePath.h"
+#endif
+
+namespace {
+
+int RunWindow(const std::vector<Text>& files)
 {
-    const std::vector<Text> files(argv + 1, argv + argc);
     try {
         Application->Initialize();
         Application->CreateForm(frmMain);
@@ -21,3 +26,19 @@ int main(int argc, char** argv)
     Application->Finalize();
     return 0;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows hands the command line over in UTF-16 (wmain), so that a file name keeps every letter it
+// has, not only those of the system's code page.
+int wmain(int argc, wchar_t** argv)
+{
+    return RunWindow(ArgumentsFromWide(argc, argv));
+}
+#else
+int main(int argc, char** argv)
+{
+    return RunWindow(std::vector<Text>(argv + 1, argv + argc));
+}
+#endif

@@ -3,10 +3,11 @@
 #include "core/FileSystem.h"
 
 #include "core/Exception.h"
-#include "core/Path.h"
+#include "core/WidePath.h"
 
 #include <atomic>
-#include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <random>
 #include <utility>
 
@@ -51,23 +52,6 @@ bool IsRegularFile(HANDLE handle)
            && !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A path in the system's device space (\\.\COM1, \\.\pipe\name) names no file to read or replace.
-// Such a path is refused before it is opened, since opening some devices already does something.
-bool IsDevicePath(const Text& path)
-{
-    return path.size() >= 4 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')
-           && path[2] == '.' && (path[3] == '\\' || path[3] == '/');
-}
-
-// Whether path names a device whatever the folder it is given in ("C:\Games\NUL", "COM1.ini"):
-// the system's own answer, which its full path shows in the device space.
-bool NamesADevice(const Text& path)
-{
-    char full[MAX_PATH];
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return IsDevicePath(path) || (length > 0 && length < sizeof full && IsDevicePath(Text(full, length)));
-}
-
 // The C runtime's stream over handle, which it then owns. Null when the runtime has no room for
 // it: handle is then still the caller's when no descriptor could be made for it, else closed.
 std::FILE* StreamOver(THandle& handle, int flags, const char* mode)
@@ -90,14 +74,15 @@ std::FILE* StreamOver(THandle& handle, int flags, const char* mode)
 // its deletion shared, so the removal takes effect as soon as the program's handle is closed,
 // which the end of the program does.
 
-char HiddenFilePath[MAX_PATH];
+// The longest name the system takes, in its long-path spelling.
+wchar_t HiddenFilePath[32768];
 std::atomic<bool> HiddenFileRegistered = false;
 bool CleanUpInUse = false;
 
 BOOL WINAPI RemoveHiddenFile(DWORD /*event*/)
 {
     if (HiddenFileRegistered.load(std::memory_order_acquire))
-        DeleteFileA(HiddenFilePath);
+        DeleteFileW(HiddenFilePath);
     // The event goes on to the program's own handlers, or to the system's, which ends the program.
     return FALSE;
 }
@@ -116,12 +101,12 @@ bool BeginCleanUp()
 }
 
 // Names the file the handler removes; a path too long to hold is no file that could be created.
-void RegisterHiddenFile(const Text& path)
+void RegisterHiddenFile(const std::wstring& path)
 {
     HiddenFileRegistered = false;
-    if (path.size() >= sizeof HiddenFilePath)
+    if (path.size() >= std::size(HiddenFilePath))
         return;
-    std::memcpy(HiddenFilePath, path.c_str(), path.size() + 1);
+    std::wmemcpy(HiddenFilePath, path.c_str(), path.size() + 1);
     HiddenFileRegistered.store(true, std::memory_order_release);
 }
 
@@ -146,7 +131,7 @@ public:
     explicit TOwnAccessList(const Text& path)
     {
         PACL list = nullptr;
-        if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+        if (GetNamedSecurityInfoW(SystemPath(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
                                   nullptr, &FAttributes.lpSecurityDescriptor)
             != ERROR_SUCCESS)
             return;
@@ -187,6 +172,18 @@ void DeleteOnClose(HANDLE handle)
     SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
+// The folder part of a wide path, up to and including its last separator, and the name after it.
+std::wstring WideFolderOf(const std::wstring& path)
+{
+    const auto last = path.find_last_of(L"\\/:");
+    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+std::wstring WideFileNameOf(const std::wstring& path)
+{
+    return path.substr(WideFolderOf(path).size());
+}
+
 HANDLE HandleOf(std::FILE* stream)
 {
     return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
@@ -201,7 +198,7 @@ TRegularFile OpenRegularFile(const Text& path)
         return file;
     // Shared for reading and writing as the C runtime's own opens are; a program that holds the
     // file shared with nobody keeps it from being read.
-    THandle handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    THandle handle(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     LARGE_INTEGER size;
     if (!handle.Valid() || !IsRegularFile(handle.Get()) || !GetFileSizeEx(handle.Get(), &size))
@@ -217,8 +214,9 @@ TRegularFile OpenRegularFile(const Text& path)
 // Everything a replacement knows. Its destructor cleans up on every path, the constructor's
 // failures included.
 struct TFileReplacement::TState {
-    Text Path;                   // as the caller named it, for messages and the rename
-    Text Hidden;                 // the new file's hidden name, once it exists
+    Text Path;                   // as the caller named it, for messages
+    std::wstring SystemName;     // as the system's calls take it, at any length
+    std::wstring Hidden;         // the new file's hidden name, once it exists
     std::FILE* Stream = nullptr; // owns the hidden file's handle
     Text PermissionSource;       // the file whose access list the new file takes, if any
     bool CleanUpHeld = false;
@@ -240,10 +238,10 @@ struct TFileReplacement::TState {
     // of that at once; the file itself is not changed.
     [[nodiscard]] bool MayReplaceExisting() const
     {
-        const DWORD attributes = GetFileAttributesA(Path.c_str());
+        const DWORD attributes = GetFileAttributesW(SystemName.c_str());
         if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
             return false;
-        const THandle probe(CreateFileA(Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        const THandle probe(CreateFileW(SystemName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         return probe.Valid() && IsRegularFile(probe.Get());
     }
@@ -254,15 +252,16 @@ struct TFileReplacement::TState {
     {
         TOwnAccessList permissions(PermissionSource);
         std::random_device randomSource;
-        const Text prefix = ExtractFilePath(Path) + "." + ExtractFileName(Path).substr(0, 64) + ".";
+        const std::wstring prefix = WideFolderOf(SystemName) + L"." + WideFileNameOf(SystemName).substr(0, 64) + L".";
         for (int attempt = 0; attempt < 16; ++attempt) {
-            const Text name = prefix + std::to_string(randomSource()) + ".tmp";
+            // A name near the classic limit may pass it here: it goes in the long-path spelling.
+            const std::wstring name = SystemPath(prefix + std::to_wstring(randomSource()) + L".tmp");
             // Named to the console handler before it exists, so that it never exists unnamed.
             if (CleanUpHeld)
                 RegisterHiddenFile(name);
             // Deletion is shared so that the console handler can remove the file meanwhile, and
             // so that it can be renamed while it is open.
-            THandle handle(CreateFileA(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+            THandle handle(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
                                        PermissionSource.empty() ? nullptr : permissions.Security(), CREATE_NEW,
                                        FILE_ATTRIBUTE_HIDDEN, nullptr));
             if (handle.Valid()) {
@@ -273,7 +272,7 @@ struct TFileReplacement::TState {
                     if (handle.Valid())
                         DeleteOnClose(handle.Get());
                     else
-                        DeleteFileA(name.c_str());
+                        DeleteFileW(name.c_str());
                 }
                 return Stream != nullptr;
             }
@@ -291,13 +290,15 @@ TFileReplacement::TFileReplacement(const Text& path, const Text& permissionSourc
 {
     TState& state = *FState;
     state.Path = path;
+    state.SystemName = SystemPath(path);
     if (NamesADevice(path))
         throw EFCreateError(path);
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (GetFileAttributesW(state.SystemName.c_str()) != INVALID_FILE_ATTRIBUTES) {
         if (!state.MayReplaceExisting())
             throw EFCreateError(path);
         state.PermissionSource = path;
-    } else if (!permissionSource.empty() && GetFileAttributesA(permissionSource.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    } else if (!permissionSource.empty()
+               && GetFileAttributesW(SystemPath(permissionSource).c_str()) != INVALID_FILE_ATTRIBUTES) {
         state.PermissionSource = permissionSource;
     }
 
@@ -325,7 +326,7 @@ void TFileReplacement::Commit()
     ordinary.FileAttributes = FILE_ATTRIBUTE_NORMAL;
     if (std::fflush(state.Stream) != 0 || !SetFileInformationByHandle(handle, FileBasicInfo, &ordinary, sizeof ordinary)
         || !FlushFileBuffers(handle)
-        || !MoveFileExA(state.Hidden.c_str(), state.Path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        || !MoveFileExW(state.Hidden.c_str(), state.SystemName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteOnClose(handle);
         std::fclose(state.Stream);
         state.Stream = nullptr;

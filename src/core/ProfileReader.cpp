@@ -1,11 +1,10 @@
 #include "core/ProfileReader.h"
 
 #include "core/LineReader.h"
+#include "core/Path.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -158,8 +157,7 @@ void TProfileReader::ReadSections(std::initializer_list<std::string_view> sectio
         return;
 
     TSectionScan scan(notLookedInto);
-    std::error_code error;
-    if (std::filesystem::exists(FPath, error) || error) {
+    if (PathExists(FPath)) {
         TLineReader reader(FPath, FByteLimit);
         while (!scan.Finished()) {
             const auto line = reader.Next();

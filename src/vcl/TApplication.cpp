@@ -1,9 +1,9 @@
 #include "vcl/TApplication.h"
 
+#include "core/Path.h"
 #include "vcl/Platform.h"
 #include "vcl/TForm.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -69,7 +69,9 @@ void TApplication::ShowException(const std::exception& error)
         OnShowException(message);
         return;
     }
-    FPeer->ShowErrorBox(std::filesystem::path(ExeName()).stem().string(), message);
+    // The box is titled with the program's name without its folder and its extension.
+    const Text name = ExtractFileName(ExeName());
+    FPeer->ShowErrorBox(name.substr(0, name.rfind('.')), message);
 }
 
 void TApplication::ShowUnknownException()

@@ -531,6 +531,51 @@ TEST(CommandLineOnWindows, TakesPathsAsWindowsUsersTypeThem)
     }
 }
 
+// Folders named in the letters of users' own languages and paths past the system's classic limit
+// of 260 characters: each file is converted into its own folder, with the bytes the Linux tool
+// gives for the same old file (the golden files), and the report names it in its own letters.
+TEST(CommandLineOnWindows, ConvertsInFoldersOfEveryScriptAndLength)
+{
+    struct TCase {
+        const char* Name;
+        Text Folder;
+    };
+    const TCase cases[] = {
+        {"Polish, beside a look-alike folder", "\xC5\x81ukasz/Morvo53"},
+        {"Cyrillic", "\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/Morvo53"},
+        {"Greek", "\xCE\xA0\xCE\xB1\xCE\xB9\xCF\x87\xCE\xBD\xCE\xAF\xCE\xB4\xCE\xB9\xCE\xB1/Morvo53"},
+        {"Japanese", "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/Morvo53"},
+        {"emoji, outside the Basic Multilingual Plane", "\xF0\x9F\x8E\xAE Spiele/Morvo53"},
+        {"more than 300 characters", Text(100, 'a') + "/" + Text(100, 'b') + "/" + Text(100, 'c') + "/Morvo53"},
+    };
+    const TTempFolder folder;
+    const Text oldBytes = ReadFileBytes(Text(MORVO_GOLDEN) + "/typical.old.ini");
+    const Text expected = ReadFileBytes(Text(MORVO_GOLDEN) + "/typical.new.ini");
+    // The look-alike folder's own file converts into other bytes: a mix-up could not pass unseen.
+    folder.Write("Lukasz/Morvo53/Morvo53.ini", ReadFileBytes(Text(MORVO_GOLDEN) + "/section-ends.old.ini"));
+    std::vector<Text> files;
+    for (const auto& c : cases)
+        files.push_back(folder.Write(c.Folder + "/Morvo53.ini", oldBytes));
+    ASSERT_GT(files.back().size(), 300U);
+
+    const auto run = RunCli(folder.Path(), files);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    Text report;
+    for (const auto& file : files)
+        report += file + ": Saved as Morvo54.ini" + LineEnd;
+    EXPECT_EQ(run.Out, report) << "a report to a file is UTF-8";
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(ReadFileBytes(folder / (cases[i].Folder + "/Morvo54.ini")), expected) << cases[i].Name;
+    EXPECT_EQ(folder.Listing("Lukasz/Morvo53"), "Morvo53.ini") << "the look-alike folder stays as it was";
+
+    // The long path again in the system's long-path spelling.
+    const Text longFolder = folder / (cases[5].Folder + "/");
+    std::filesystem::remove(LongPathSpelling(std::u8string(longFolder.begin(), longFolder.end())) / "Morvo54.ini");
+    const auto prefixed = RunCli(folder.Path(), {"\\\\?\\" + files.back()});
+    EXPECT_EQ(prefixed.Status, 0) << prefixed.Err;
+    EXPECT_EQ(ReadFileBytes(longFolder + "Morvo54.ini"), expected) << "\\\\?\\ spelling";
+}
+
 TEST(CommandLineOnWindows, AFileThatAnotherProgramHoldsIsReportedAndKept)
 {
     const TTempFolder folder;

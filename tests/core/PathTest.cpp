@@ -28,8 +28,13 @@ TEST(Path, ExpandFileNameMakesWindowsNamesFullAsTheSystemDoes)
     const Text drive = folder.Path().string().substr(0, 2);
     EXPECT_EQ(ExpandFileName("System/../Morvo53.ini"), folder / "Morvo53.ini");
     EXPECT_EQ(ExpandFileName(drive + "Morvo53.ini"), folder / "Morvo53.ini") << "the drive's current folder";
-    // Bytes of the code page stay as they came, whatever the code page.
-    EXPECT_EQ(ExpandFileName("J\xFCrgen.ini"), (folder / "") + "J\xFCrgen.ini");
+    // A name in letters that no single-byte code page holds together keeps them all.
+    EXPECT_EQ(ExpandFileName("\xC5\x81ukasz/\xE6\x97\xA5\xE6\x9C\xAC.ini"),
+              folder / "\xC5\x81ukasz/\xE6\x97\xA5\xE6\x9C\xAC.ini");
+    // Past the classic limit of 260 characters, and in the long-path spelling.
+    const Text longName = Text(150, 'a') + "\\" + Text(150, 'b') + "\\Morvo53.ini";
+    EXPECT_EQ(ExpandFileName(longName), (folder / "") + longName);
+    EXPECT_EQ(ExpandFileName("\\\\?\\" + folder / longName), "\\\\?\\" + folder / longName);
     std::filesystem::current_path(previous);
     EXPECT_EQ(ExpandFileName("\\\\server\\share\\Morvo53.ini"), "\\\\server\\share\\Morvo53.ini");
     EXPECT_EQ(ExpandFileName("//server/share/Morvo53.ini"), "\\\\server\\share\\Morvo53.ini");
@@ -39,8 +44,8 @@ TEST(Path, ExpandFileNameMakesWindowsNamesFullAsTheSystemDoes)
 TEST(Path, ExpandFileNameThatCannotBeMadeFullNamesTheFile)
 {
 #ifdef _WIN32
-    // Longer than the system's paths may be.
-    const Text name = "C:\\" + Text(400, 'a') + "\\Morvo53.ini";
+    // Longer than the 32,767 characters of the system's longest paths.
+    const Text name = "C:\\" + Text(40000, 'a') + "\\Morvo53.ini";
 #else
     // The current folder is gone.
     const auto previous = std::filesystem::current_path();
@@ -101,6 +106,25 @@ TEST(Path, FileExistsOnlyForFiles)
     EXPECT_FALSE(FileExists(folder / "Morvo51.ini"));
     EXPECT_FALSE(FileExists(""));
 }
+
+#ifdef _WIN32
+TEST(Path, FileExistsForNamesOfEveryScriptAndLength)
+{
+    const TTempFolder folder;
+    const Text polish = folder.Write("\xC5\x81ukasz/Morvo53.ini", "x");
+    const Text emoji = folder.Write("\xF0\x9F\x8E\xAE/Morvo53.ini", "x");
+    const Text deep = folder.Write(Text(120, 'a') + "/" + Text(120, 'b') + "/" + Text(120, 'c') + "/Morvo53.ini", "x");
+    ASSERT_GT(deep.size(), 300U);
+
+    EXPECT_TRUE(FileExists(polish));
+    EXPECT_FALSE(FileExists(folder / "Lukasz/Morvo53.ini")) << "no look-alike";
+    EXPECT_TRUE(FileExists(emoji));
+    EXPECT_TRUE(FileExists(deep));
+    EXPECT_TRUE(FileExists("\\\\?\\" + deep));
+    EXPECT_FALSE(FileExists(folder / (Text(120, 'a') + "/" + Text(120, 'b'))));
+    EXPECT_FALSE(FileExists(folder / "NUL")) << "a device";
+}
+#endif
 
 #ifndef _WIN32
 // Windows gives symbolic links only to administrators, so there the test could not make them.

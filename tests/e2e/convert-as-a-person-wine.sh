@@ -8,7 +8,11 @@
 # - by keyboard: Ctrl+O opens "Select a Morvo file" and Escape closes it; Ctrl+O again, the path,
 #   Enter, and Enter closes the message; then Quit ends the program with exit status 0;
 # - open with: the program started with the old file's path converts it at once, Escape closes
-#   the message, and Ctrl+Q ends the program with exit status 0.
+#   the message, and Ctrl+Q ends the program with exit status 0;
+# - names: a path with "Ł" typed into "Select a Morvo file" converts that folder and not the
+#   look-alike "Lukasz" beside it; the same path, folders in Cyrillic, Greek and Japanese letters,
+#   a name with an emoji and a path of more than 300 characters, handed over on the command line,
+#   are each converted in their own folder.
 # Pictures of the window and the dialogs are left in the screenshot folder for a person to look at.
 #
 # Usage: convert-as-a-person-wine.sh WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
@@ -23,8 +27,10 @@ wait_seconds=30
 
 work=$(mktemp -d)
 program_pid=""
+keyboard_changed=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$keyboard_changed" ] && setxkbmap -layout us || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -159,4 +165,71 @@ window=$(find_window "$title")
 xdotool windowactivate --sync "$window"
 xdotool key ctrl+q
 expect_end "Ctrl+Q"
+# ---- Names in the user's own letters ----------------------------------------------------------
+# "Łukasz" beside a look-alike "Lukasz": the code page of the prefix (1252) cannot spell "Ł", and
+# the program must still convert that folder, and only that one. Then folders in Cyrillic, Greek
+# and Japanese letters, a name with an emoji and a path of more than 300 characters, all handed to
+# the window on its command line.
+windows_name() { echo "Z:$(echo "$1" | tr / '\\')"; }
+polish="$work/Games/Łukasz/Morvo53" look_alike="$work/Games/Lukasz/Morvo53"
+long_folder="$work/Games/$(printf 'a%.0s' $(seq 100))/$(printf 'b%.0s' $(seq 100))/$(printf 'c%.0s' $(seq 100))/Morvo53"
+named_folders=("$work/Games/Игры/Morvo53" "$work/Games/Παιχνίδια/Morvo53" "$work/Games/ゲーム/Morvo53"
+               "$work/Games/🎮 Spiele/Morvo53" "$long_folder")
+for folder in "$polish" "$look_alike" "${named_folders[@]}"; do
+    mkdir -p "$folder"
+    cp "$old_file" "$folder/Morvo53.ini"
+done
+[ "$(windows_name "$long_folder/Morvo53.ini" | wc -m)" -gt 300 ] || fail "the long path is not longer than 300 characters"
+
+# Typed into "Select a Morvo file" on a keyboard with an "Ł" key (the key left of Z, which a US
+# layout leaves unused), as a Polish user types it; the display's keyboard goes back to the plain
+# US layout at the end. Wine reads the keyboard as the program starts.
+setxkbmap -layout us -print | sed 's|\(xkb_symbols *{[^}]*\)};|\1 key <LSGT> { [ Lstroke, Lstroke ] }; };|' >"$work/keymap.xkb"
+xkbcomp -w 0 "$work/keymap.xkb" "$DISPLAY" || fail "the keyboard with an \"Ł\" key could not be set up"
+keyboard_changed=1
+"$wine_run" "$prefix" "$program" >"$work/names.log" 2>&1 &
+program_pid=$!
+window=$(find_window "$title")
+wait_painted "$window"
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+o
+choose_file "$(windows_name "$polish/Morvo53.ini")"
+information=$(find_window "Information")
+wait_painted "$information"
+screenshot "$information" message-polish-folder.png
+xdotool windowactivate --sync "$information"
+xdotool key Return
+wait_gone "Information"
+cmp "$polish/Morvo54.ini" "$expected" || fail "the path with \"Ł\" typed into the file dialog did not convert that folder"
+[ -e "$look_alike/Morvo54.ini" ] && fail "the path with \"Ł\" typed into the file dialog wrote into the look-alike folder"
+screenshot "$window" window-polish-folder.png
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+q
+expect_end "Ctrl+Q"
+
+# On the command line: each file gives its message, closed with Escape, before the next one.
+rm "$polish/Morvo54.ini"
+files=()
+for folder in "$polish" "${named_folders[@]}"; do files+=("$(windows_name "$folder/Morvo53.ini")"); done
+"$wine_run" "$prefix" "$program" "${files[@]}" >"$work/names-open-with.log" 2>&1 &
+program_pid=$!
+for _ in "${files[@]}"; do
+    information=$(find_window "Information")
+    wait_painted "$information"
+    xdotool windowactivate --sync "$information"
+    xdotool key Escape
+    for _ in $(seq $((wait_seconds * 10))); do
+        xwininfo -id "$information" 2>/dev/null | grep -q "IsViewable" || break
+        sleep 0.1
+    done
+done
+for folder in "$polish" "${named_folders[@]}"; do
+    cmp "$folder/Morvo54.ini" "$expected" || fail "the file in $folder, handed over on the command line, was not converted"
+done
+[ -e "$look_alike/Morvo54.ini" ] && fail "a file handed over on the command line was written into the look-alike folder"
+window=$(find_window "$title")
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+q
+expect_end "Ctrl+Q"
+
 echo "Converted by mouse, by keyboard and on the command line, confirmed and quit under Wine; screenshots in $shots"

@@ -6,6 +6,16 @@
 
 namespace {
 
+// The programs take their arguments, folders and files in UTF-8, as the programs' own names are.
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                                    nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
 // One argument as the C runtime of the child splits it back out of the command line: quoted when
 // it is empty or holds blanks or quotes; a quote inside is escaped with "\", and the backslashes
 // just before a quote (or before the closing quote) are doubled.
@@ -32,7 +42,7 @@ std::string QuotedArgument(const std::string& argument)
 HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition)
 {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+    return CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -49,15 +59,18 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
     for (const auto& argument : arguments)
         commandLine += " " + QuotedArgument(argument);
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
     startup.hStdOutput = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
     startup.hStdError = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        workingDir.c_str(), &startup, &process);
+    std::wstring wideCommandLine = Wide(commandLine);
+    const std::wstring wideWorkingDir = Wide(workingDir);
+    const bool started = CreateProcessW(Wide(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, wideWorkingDir.empty() ? nullptr : wideWorkingDir.c_str(), &startup,
+                                        &process);
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);

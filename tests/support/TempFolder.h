@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Path() const { return FPath; }
 
+    // Paths go in and come back as UTF-8 on every platform, as the programs take them.
     // Writes bytes to the file at relative (making its folders) and gives the file's full path.
     // Paths given back have the system's own separators ("\" on Windows), as the programs'
     // full paths and messages do; relative may use "/" everywhere.
@@ -31,5 +32,16 @@ private:
     std::filesystem::path FPath;
 };
 
-// The whole content of the file at path, or "<missing>" when it cannot be read.
+// The whole content of the file at path, or "<missing>" when it cannot be read; path as a
+// std::filesystem path or in UTF-8.
 [[nodiscard]] std::string ReadFileBytes(const std::filesystem::path& path);
+[[nodiscard]] std::string ReadFileBytes(const std::string& path);
+[[nodiscard]] inline std::string ReadFileBytes(const char* path)
+{
+    return ReadFileBytes(std::string(path));
+}
+
+#ifdef _WIN32
+// The full path in Windows' long-path spelling (\\?\C:\...), which the system takes at any length.
+[[nodiscard]] std::filesystem::path LongPathSpelling(const std::filesystem::path& path);
+#endif

@@ -3,6 +3,7 @@
 // dialog's) and wakes a loop that waits.
 #include "vcl/Platform.h"
 
+#include "core/WidePath.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/win32/ContainerWindow.h"
@@ -92,18 +93,18 @@ public:
         HWND owner = GetActiveWindow();
         if (!owner || GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId())
             owner = WindowOf(Application->MainForm());
-        MessageBoxW(owner, WideFrom1252(message).c_str(), WideFrom1252(title).c_str(), MB_OK | MB_ICONSTOP);
+        MessageBoxW(owner, ShownWide(message).c_str(), ShownWide(title).c_str(), MB_OK | MB_ICONSTOP);
     }
 
     std::string ExeName() const override
     {
-        std::vector<char> path(MAX_PATH);
+        std::vector<wchar_t> path(MAX_PATH);
         for (;;) {
-            const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
             if (length == 0)
                 return {};
             if (length < path.size())
-                return std::string(path.data(), length);
+                return Utf8FromWide(std::wstring_view(path.data(), length));
             path.resize(path.size() * 2);
         }
     }

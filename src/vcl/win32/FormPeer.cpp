@@ -1,5 +1,6 @@
 #include "vcl/TForm.h"
 
+#include "core/WidePath.h"
 #include "vcl/TApplication.h"
 #include "vcl/win32/ContainerWindow.h"
 #include "vcl/win32/SystemCall.h"
@@ -36,20 +37,20 @@ bool IsOurs(HWND wnd)
     return wnd && GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId();
 }
 
-// The files of a drop from a file manager, as full paths in the system's code page, in the order
-// given. The drop's memory is freed.
+// The files of a drop from a file manager, as full paths in UTF-8, in the order given. The drop's
+// memory is freed.
 std::vector<std::string> DroppedFiles(HDROP drop)
 {
-    static const auto queryFile = SystemCall<decltype(DragQueryFileA)>(L"shell32.dll", "DragQueryFileA");
+    static const auto queryFile = SystemCall<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
     static const auto finish = SystemCall<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
     std::vector<std::string> files;
     if (!queryFile || !finish)
         return files;
     const UINT count = queryFile(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        std::string file(queryFile(drop, i, nullptr, 0), '\0');
+        std::wstring file(queryFile(drop, i, nullptr, 0), L'\0');
         queryFile(drop, i, file.data(), static_cast<UINT>(file.size() + 1));
-        files.push_back(std::move(file));
+        files.push_back(Utf8FromWide(file));
     }
     finish(drop);
     return files;
@@ -87,7 +88,7 @@ public:
     void SetCaption(std::string_view caption) override
     {
         if (FWnd)
-            SetWindowTextW(FWnd, WideFrom1252(caption).c_str());
+            SetWindowTextW(FWnd, ShownWide(caption).c_str());
     }
 
     void SetIcon(HICON icon) override

@@ -1,5 +1,6 @@
 #include "vcl/win32/NativeWindow.h"
 
+#include "core/Utf16.h"
 #include "vcl/TApplication.h"
 #include "vcl/TWinControl.h"
 #include "vcl/win32/Accessible.h"
@@ -56,6 +57,12 @@ std::wstring WideFrom1252(std::string_view bytes)
     std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(1252, 0, bytes.data(), length, nullptr, 0)), L'\0');
     MultiByteToWideChar(1252, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
     return wide;
+}
+
+std::wstring ShownWide(std::string_view text)
+{
+    const std::u16string shown = ShownUtf16(text);
+    return std::wstring(shown.begin(), shown.end());
 }
 
 HCURSOR CursorOf(TCursor cursor)

@@ -29,6 +29,10 @@ void RegisterWindowClasses();
 // bytes, which the program's files and file names are in.)
 std::wstring WideFrom1252(std::string_view bytes);
 
+// A text that may hold a file name, as the window shows it: the name in its own letters (names
+// are UTF-8 in the program), any byte that is no part of UTF-8 as Windows-1252 (Utf16.h).
+std::wstring ShownWide(std::string_view text);
+
 // What assistive technology (a screen reader) is told of a control (TControlPeer::SetAccessible):
 // kept by every peer of this platform, windowed or not, for the window's accessible object.
 class TAccessibleStore {
