@@ -6,6 +6,7 @@
 // horizontal gradient, flat buttons, "MS Sans Serif" 8 points for text and buttons, no sound.
 #include "components/QovMesg.h"
 #include "vcl/TApplication.h"
+#include "vcl/WinApi.h"
 
 #include <charconv>
 #include <cstdio>

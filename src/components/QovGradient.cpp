@@ -1,5 +1,6 @@
 #include "components/QovGradient.h"
 
+#include "components/QovGradientLibrary.h"
 #include "vcl/TFormReader.h"
 
 HMODULE MsImgHandle = nullptr;

@@ -4,7 +4,6 @@
 
 #include "vcl/TCanvas.h"
 #include "vcl/TGraphicControl.h"
-#include "vcl/WinApi.h"
 
 #include <cstdint>
 
@@ -45,14 +44,3 @@ private:
 // in one GradientFill call; a direction outside TGradientDirection fills nothing. Without
 // GradientFill (an older system) the rectangle is filled with `begin`.
 void FillGradient(TCanvas* canvas, const TRect& rect, TColor begin, TColor end, TGradientDirection direction);
-
-// The unit's state: the library's handle (null when it was not loaded) and its GradientFill (null
-// when it was not found). Both are null before the unit starts.
-extern HMODULE MsImgHandle;
-extern TGradientFill GradientFillFunc;
-
-// The unit's start-up, run once before main: loads "MSIMG32.DLL" and looks up GradientFill. Shut-
-// down, run once at exit, frees the library; GradientFillFunc keeps its value. Tests call them
-// again to see the unit on a system with a different module table.
-void InitializeQovGradient();
-void FinalizeQovGradient();

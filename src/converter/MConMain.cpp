@@ -192,7 +192,7 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner)
     // What the desktop adds to the stored window: the keys, files dropped on it, a smallest size,
     // and the memo's name for screen readers (the buttons go by their captions).
     SetKeyPreview(true);
-    OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
+    OnKeyDown = [this](TObject* Sender, TKey& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
     SetOnDropFiles([this](TObject* Sender, const std::vector<std::string>& Files) { FormDropFiles(Sender, Files); });
     SetMinimumSize();
     Memo2->SetAccessibleName("Converted lines");
@@ -241,7 +241,7 @@ void TfrmMain::ConvertFiles(const std::vector<Text>& files)
     }
 }
 
-void TfrmMain::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
+void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
     if (Shift != ssCtrl)
         return;

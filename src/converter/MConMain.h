@@ -45,7 +45,7 @@ public:
     // current folder. How the program's command line and a drop on the window hand it files.
     void ConvertFiles(const std::vector<Text>& files);
     // Ctrl+O is the Convert command and Ctrl+Q the Quit command, wherever the focus is.
-    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     // Files dropped from a file manager are converted as ConvertFiles does.
     void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
 

@@ -35,7 +35,6 @@
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
 #include "vcl/Types.h"
-#include "vcl/WinApi.h"
 
 #include <functional>
 #include <memory>
@@ -101,7 +100,7 @@ public:
     // The text of the title bar (bytes, shown as Windows-1252).
     virtual void SetCaption(std::string_view caption) = 0;
     // The icon of the title bar and the task bar entry; null: the program's own.
-    virtual void SetIcon(HICON icon) = 0;
+    virtual void SetIcon(HICON__* icon) = 0;
     // The frame: bsDialog a dialog frame with only a close box, whose size the user cannot
     // change; bsNone none; the others a window's frame. fsStayOnTop keeps the window above the
     // other programs' windows. The window may hide while it changes: the form then

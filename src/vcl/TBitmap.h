@@ -3,13 +3,14 @@
 // and writes PNG or BMP.
 
 #include "vcl/Types.h"
-#include "vcl/WinApi.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 class TBitmapImage;
+// A module of the program, the HINSTANCE of vcl/WinApi.h.
+struct HINSTANCE__;
 
 class TBitmap : public TObject {
 public:
@@ -36,7 +37,7 @@ public:
     // Reads one of the program's own pictures (TImageResources) by name; the instance must be
     // HInstance. Throws EResNotFound (vcl/EResNotFound.h) when the program has no picture of that
     // name.
-    void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+    void LoadFromResourceName(HINSTANCE__* instance, const std::string& name);
     // Writes the picture as PNG when the file name ends in ".png" (any letter case), as BMP
     // otherwise. Throws EFCreateError (core/Exception.h) when the file cannot be written.
     void SaveToFile(const std::string& fileName) const;

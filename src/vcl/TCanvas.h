@@ -6,10 +6,12 @@
 
 #include "vcl/TFont.h"
 #include "vcl/TIcon.h"
-#include "vcl/WinApi.h"
 
 #include <memory>
 #include <string_view>
+
+// A device context, the HDC of vcl/WinApi.h.
+struct HDC__;
 
 class TCanvas : public TObject {
 public:
@@ -30,7 +32,7 @@ public:
     // The width and height of the text in the canvas's font.
     TPoint TextExtent(std::string_view text) const;
 
-    HDC Handle() const;
+    HDC__* Handle() const;
 
 private:
     // The platform's drawing surface behind Handle.

@@ -2,6 +2,8 @@
 
 #include "vcl/WinApi.h"
 
+static_assert(DefaultCharset == DEFAULT_CHARSET);
+
 namespace {
 constexpr int ScreenPixelsPerInch = 96;
 }

@@ -12,8 +12,9 @@
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
 
-// ANSI_CHARSET or DEFAULT_CHARSET (WinApi.h).
+// ANSI_CHARSET or DEFAULT_CHARSET (vcl/WinApi.h).
 using TFontCharset = std::uint8_t;
+constexpr TFontCharset DefaultCharset = 1; // DEFAULT_CHARSET
 
 class TFont : public TObject {
 public:
@@ -45,7 +46,7 @@ public:
 private:
     void Changed();
 
-    TFontCharset FCharset = DEFAULT_CHARSET;
+    TFontCharset FCharset = DefaultCharset;
     TColor FColor = clWindowText;
     int FHeight = -11;
     std::string FName = "MS Sans Serif";

@@ -97,7 +97,7 @@ public:
     TKeyEvent OnKeyDown;
     // Called by the platform for each key that goes down while the window is active: true when
     // the form took it.
-    bool PreviewKey(WORD key, TShiftState shift);
+    bool PreviewKey(TKey key, TShiftState shift);
 
     // Files dropped on the window from a file manager, as full paths in the order given. While
     // the handler is set, the window takes such drops.

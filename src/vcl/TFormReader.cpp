@@ -3,6 +3,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TImageResources.h"
 #include "vcl/TScreen.h"
+#include "vcl/WinApi.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "vcl/TIcon.h"
 
-void TIcon::SetHandle(HICON value)
+void TIcon::SetHandle(HICON__* value)
 {
     FHandle = value;
     if (OnChange)

@@ -6,14 +6,17 @@
 
 #include <functional>
 
+// The window system's icon handle, the HICON of vcl/WinApi.h.
+struct HICON__;
+
 class TIcon : public TObject {
 public:
-    HICON Handle() const { return FHandle; }
-    void SetHandle(HICON value);
+    HICON__* Handle() const { return FHandle; }
+    void SetHandle(HICON__* value);
     bool Empty() const { return FHandle == nullptr; }
 
     std::function<void()> OnChange;
 
 private:
-    HICON FHandle = nullptr;
+    HICON__* FHandle = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "vcl/TLabel.h"
 
 #include "vcl/AccelMarks.h"
+#include "vcl/WinApi.h"
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {

@@ -39,7 +39,7 @@ protected:
     std::string OwnAccessibleName() const override;
 
 private:
-    UINT TextFormat() const;
+    unsigned TextFormat() const;
     void AdjustBounds();
 
     std::string FCaption;

@@ -2,8 +2,6 @@
 // Basic types of our stand-in for the platform's class library: colours, rectangles, alignment,
 // cursors, modal results and the notify event.
 
-#include "vcl/WinApi.h"
-
 #include <cstdint>
 #include <functional>
 
@@ -16,21 +14,22 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The platform's 32-bit colour: 0x00BBGGRR, or a system colour (top bit set) whose low byte is the
-// system colour index (COLOR_...) read through GetSysColor.
+// system colour index (COLOR_... of vcl/WinApi.h) read through GetSysColor.
 using TColor = std::int32_t;
 
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
 
-constexpr TColor clWindow = SystemColor(COLOR_WINDOW);
-constexpr TColor clWindowText = SystemColor(COLOR_WINDOWTEXT);
-constexpr TColor clHighlight = SystemColor(COLOR_HIGHLIGHT);
-constexpr TColor clHighlightText = SystemColor(COLOR_HIGHLIGHTTEXT);
-constexpr TColor clBtnFace = SystemColor(COLOR_BTNFACE);
-constexpr TColor clBtnShadow = SystemColor(COLOR_BTNSHADOW);
-constexpr TColor clGrayText = SystemColor(COLOR_GRAYTEXT);
-constexpr TColor clBtnText = SystemColor(COLOR_BTNTEXT);
-constexpr TColor clBtnHighlight = SystemColor(COLOR_BTNHIGHLIGHT);
-constexpr TColor cl3DDkShadow = SystemColor(COLOR_3DDKSHADOW);
+// The system colours by their indices; Types.cpp holds each against its COLOR_... name.
+constexpr TColor clWindow = SystemColor(5);
+constexpr TColor clWindowText = SystemColor(8);
+constexpr TColor clHighlight = SystemColor(13);
+constexpr TColor clHighlightText = SystemColor(14);
+constexpr TColor clBtnFace = SystemColor(15);
+constexpr TColor clBtnShadow = SystemColor(16);
+constexpr TColor clGrayText = SystemColor(17);
+constexpr TColor clBtnText = SystemColor(18);
+constexpr TColor clBtnHighlight = SystemColor(20);
+constexpr TColor cl3DDkShadow = SystemColor(21);
 
 constexpr TColor clBlack = 0x00000000;
 constexpr TColor clMaroon = 0x00000080;
@@ -79,9 +78,11 @@ constexpr TAnchors DefaultAnchors = akLeft | akTop;
 enum TShiftStateKind : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 using TShiftState = std::uint8_t;
 
-// A key went down: Key is its virtual-key code (VK_RETURN, VK_ESCAPE, 'A' to 'Z', '0' to '9'...);
-// a handler that takes the key sets it to 0.
-using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+// A virtual-key code (the WORD of vcl/WinApi.h): VK_RETURN, VK_ESCAPE, 'A' to 'Z', '0' to '9'...
+using TKey = std::uint16_t;
+
+// A key went down; a handler that takes the key sets it to 0.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 // How assistive technology (a screen reader) presents a control.
 enum class TAccessibleRole : std::uint8_t { Pane, PushButton, StaticText, Graphic, EditableText };

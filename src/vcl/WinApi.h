@@ -3,15 +3,18 @@
 // GetTextExtentPointA, MessageBeep, and LoadLibraryA/GetProcAddress/FreeLibrary for GradientFill
 // of "MSIMG32.DLL", with their types and constants.
 //
-// On Windows they are the system's own, from <windows.h>, and calls go to the system. Elsewhere
-// they are our own (vcl/winapi/Declarations.h), with the same names, types and signatures, so that
-// the program's code compiles unchanged on both. Rectangles passed to these calls are the system's
-// RECT (left, top, right, bottom); the class library's own rectangle is TRect (Types.h).
+// On Windows they are the system's own, from <windows.h>, and calls go to the system. On Linux
+// they are our own (vcl/qt/WinApiDeclarations.h), with the same names, types and signatures, so
+// that the program's code compiles unchanged on both. Rectangles passed to these calls are the
+// system's RECT (left, top, right, bottom); the class library's own rectangle is TRect (Types.h).
+//
+// Only the sources that make these calls include this header; the headers of src/vcl and
+// src/components do not, so the rest of the program never sees <windows.h>.
 
 #if defined(_WIN32)
 #include "vcl/win32/SystemHeaders.h"
 #else
-#include "vcl/winapi/Declarations.h"
+#include "vcl/qt/WinApiDeclarations.h"
 #endif
 
 // The program's own module: its resources are the pictures of TImageResources and its window

@@ -1,4 +1,5 @@
 #include "components/QovGradient.h"
+#include "components/QovGradientLibrary.h"
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
 #include "WindowHarness.h"
@@ -7,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include "vcl/winapi/TModuleTable.h"
+#include "vcl/qt/TModuleTable.h"
 #endif
 
 namespace {

@@ -7,6 +7,7 @@
 #include "vcl/TLabel.h"
 #include "vcl/TScreen.h"
 #include "vcl/TScrollBox.h"
+#include "vcl/WinApi.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "vcl/TCanvas.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
+#include "vcl/WinApi.h"
 
 #include <gtest/gtest.h>
 

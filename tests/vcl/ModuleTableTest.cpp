@@ -1,4 +1,4 @@
-#include "vcl/winapi/TModuleTable.h"
+#include "vcl/qt/TModuleTable.h"
 
 #include <gtest/gtest.h>
 

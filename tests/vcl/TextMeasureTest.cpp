@@ -3,7 +3,7 @@
 #include "vcl/AccelMarks.h"
 #include "vcl/TCanvas.h"
 #include "vcl/WinApi.h"
-#include "vcl/winapi/TextLines.h"
+#include "vcl/qt/TextLines.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "vcl/AccelMarks.h"
 #include "vcl/TextMetrics.h"
-#include "vcl/winapi/TextLines.h"
+#include "vcl/qt/TextLines.h"
 #include "vcl/qt/QtConvert.h"
 
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 #include "vcl/EInvalidGraphic.h"
 #include "vcl/EResNotFound.h"
 #include "vcl/TImageResources.h"
+#include "vcl/WinApi.h"
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/QtConvert.h"
 

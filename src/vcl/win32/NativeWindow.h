@@ -6,7 +6,7 @@
 
 #include "vcl/Platform.h"
 #include "vcl/TControl.h"
-#include "vcl/win32/SystemHeaders.h"
+#include "vcl/WinApi.h"
 
 #include <algorithm>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "vcl/EResNotFound.h"
 #include "vcl/TImageResources.h"
+#include "vcl/WinApi.h"
 #include "vcl/win32/BitmapImage.h"
 #include "vcl/win32/XpmPicture.h"
 

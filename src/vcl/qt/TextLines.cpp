@@ -1,4 +1,4 @@
-#include "vcl/winapi/TextLines.h"
+#include "vcl/qt/TextLines.h"
 
 namespace {
 

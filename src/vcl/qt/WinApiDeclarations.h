@@ -1,11 +1,11 @@
 #pragma once
-// Our own declarations of the Windows calls the program makes, for the platforms without Windows:
-// the system's names, types, constants and signatures (as <windows.h> declares them), so that the
-// program's code compiles the same here and on Windows. Include vcl/WinApi.h, not this header.
+// Our own declarations of the Windows calls the program makes, for Linux: the system's names,
+// types, constants and signatures (as <windows.h> declares them), so that the program's code
+// compiles the same here and on Windows. Include vcl/WinApi.h, not this header.
 //
-// What the calls do without the window system is in this folder (the module table, MulDiv,
-// SetRect, the line breaking of DrawTextA); the calls that draw, measure, sound or show icons are
-// the Qt platform's (src/vcl/qt). A device context (HDC) and an icon (HICON) are defined there.
+// This folder implements them: the module table, MulDiv, SetRect and the line breaking of
+// DrawTextA need no window system; the calls that draw, measure, sound or show icons use Qt. A
+// device context (HDC) and an icon (HICON) are defined in DeviceContext.h and Icon.h.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The module table behind our LoadLibraryA, GetProcAddress and FreeLibrary.
-#include "vcl/winapi/TModuleTable.h"
+#include "vcl/qt/TModuleTable.h"
 
 #include <algorithm>
 #include <cctype>
