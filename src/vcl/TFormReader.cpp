@@ -6,6 +6,7 @@
 #include "vcl/WinApi.h"
 
 #include <limits>
+#include <utility>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -46,6 +47,11 @@ const std::pair<std::string_view, TColor> ColorNames[] = {
 
 } // namespace
 
+int TFormReader::SetScreenPixelsPerInch(int pixelsPerInch)
+{
+    return std::exchange(FScreenPixelsPerInch, pixelsPerInch);
+}
+
 TFormReader::TFormReader(TForm& form, std::initializer_list<TFieldBinding> fields) : FForm(form)
 {
     for (const TFieldBinding& field : fields)
@@ -64,7 +70,7 @@ void TFormReader::Read(const TFormDescription& description)
         if (!FForm.FindComponent(name))
             Fail("the field " + name + " has no object in the description");
 
-    const int screen = ScreenPixelsPerInch > 0 ? ScreenPixelsPerInch : Screen->PixelsPerInch();
+    const int screen = FScreenPixelsPerInch > 0 ? FScreenPixelsPerInch : Screen->PixelsPerInch();
     if (FForm.PixelsPerInch() > 0 && screen != FForm.PixelsPerInch()) {
         FForm.ScaleBy(screen, FForm.PixelsPerInch());
         FForm.SetPixelsPerInch(screen);

@@ -57,8 +57,10 @@ public:
         reader.Read(TFormDescription::Parse(description));
     }
 
-    // The pixels per inch of the screen that forms are scaled to; the real screen's unless told.
-    static inline int ScreenPixelsPerInch = 0;
+    // Scales the forms read from now on as for a screen of that many pixels per inch (0: the real
+    // screen's) and gives back the value it replaces; tests set it through
+    // tests/support/ScreenDensity.h.
+    static int SetScreenPixelsPerInch(int pixelsPerInch);
 
     // For the classes' ReadProperty: the value as each kind of property takes it. Each throws
     // EParserError when the value is of another kind or names nothing known.
@@ -95,6 +97,8 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
+    static inline int FScreenPixelsPerInch = 0;
+
     TFormReader(TForm& form, std::initializer_list<TFieldBinding> fields);
 
     void Read(const TFormDescription& description);

@@ -1,7 +1,7 @@
 // The main window as it is built and laid out.
 #include "MainWindowDriver.h"
+#include "ScreenDensity.h"
 #include "core/Path.h"
-#include "vcl/TFormReader.h"
 #include "vcl/TScreen.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +88,8 @@ TEST(MainWindow, OpensCentredWithTheFocusInTheVisibleMemo)
 TEST(MainWindow, ScalesToTheScreensPixelDensity)
 {
     TMainWindowDriver person;
-    TFormReader::ScreenPixelsPerInch = 144;
+    const TScreenDensity screen(144);
     TfrmMain form(nullptr);
-    TFormReader::ScreenPixelsPerInch = 0;
     EXPECT_EQ(form.ClientRect(), Rect(0, 0, 743, 471));
     EXPECT_EQ(form.Panel1->BoundsRect(), Bounds(0, 471 - 62, 743, 62));
     EXPECT_EQ(form.btnConvert->BoundsRect(), Bounds(42, 14, 146, 36));

@@ -1,3 +1,4 @@
+#include "ScreenDensity.h"
 #include "vcl/TForm.h"
 #include "vcl/TFormReader.h"
 #include "vcl/TMemo.h"
@@ -69,16 +70,11 @@ object Sample: TSampleForm
 end
 )";
 
-struct ScreenDensity {
-    explicit ScreenDensity(int pixelsPerInch) { TFormReader::ScreenPixelsPerInch = pixelsPerInch; }
-    ~ScreenDensity() { TFormReader::ScreenPixelsPerInch = 0; }
-};
-
 } // namespace
 
 TEST(FormReader, BuildsTheStoredFormAndBindsByName)
 {
-    ScreenDensity screen(96);
+    TScreenDensity screen(96);
     TSampleForm form(nullptr, Sample);
     EXPECT_EQ(form.Name(), "Sample");
     EXPECT_EQ(form.Caption(), "It's a sample");
@@ -100,7 +96,7 @@ TEST(FormReader, BuildsTheStoredFormAndBindsByName)
 
 TEST(FormReader, ScalesStoredSizesToTheScreen)
 {
-    ScreenDensity screen(144);
+    TScreenDensity screen(144);
     TSampleForm form(nullptr, Sample);
     EXPECT_EQ(form.PixelsPerInch(), 144);
     EXPECT_EQ(form.ClientRect(), Rect(0, 0, 600, 450));
