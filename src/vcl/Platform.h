@@ -2,8 +2,8 @@
 // The platform interface: what the class library asks of the window system, and what the window
 // system reports back. Each class's behaviour is written once in src/vcl; the platform folder
 // (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the parts that are
-// all platform (TCanvas, TBitmap, TScreen's measures, ScrollBarExtent, TOpenDialog::AskUser,
-// TSpeedButton::Paint, and the two functions at the end of this header),
+// all platform (TBitmap, TScreen's measures, ScrollBarExtent, TOpenDialog::AskUser, and the two
+// functions at the end of this header),
 // and, where the Windows calls of WinApi.h are not the system's own, those that draw, measure,
 // sound or show icons. Only src/vcl and the platform folders include this header; the program's
 // code never does.
@@ -16,7 +16,8 @@
 // The window system reaches the controls through these members only, each call made through
 // Application->CallHandler, so that no exception crosses the window system:
 // - TGraphicControl::Paint, while the control's Canvas draws on the window system's surface with
-//   (0, 0) at the control's top-left corner, clipped to the control;
+//   (0, 0) at the control's top-left corner, clipped to the control; TPanel::Paint likewise for the
+//   panel's face, before the controls on it;
 // - TGraphicControl::MouseEnter and MouseLeave as the mouse moves onto and off the control, and
 //   MouseDown and MouseUp for the left button, in the control's coordinates; the release goes to
 //   the control the button went down on, wherever it happens;
@@ -32,6 +33,7 @@
 // system may take a native window down before its control (a parent window takes its children
 // with it): the peer then does nothing and shows nothing.
 
+#include "vcl/TCanvas.h"
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
 #include "vcl/Types.h"
@@ -42,11 +44,36 @@
 #include <string_view>
 #include <vector>
 
+class TBitmap;
 class TFont;
 class TGraphicControl;
 class TPanel;
 class TScrollBox;
 class TWinControl;
+
+// The native side of a canvas: the window system's surface while the platform lends it one (each
+// drawing call draws nothing otherwise), and a device context that measures in the canvas's font
+// at any time.
+class TCanvasPeer {
+public:
+    virtual ~TCanvasPeer() = default;
+
+    // The canvas's font, once as the canvas is made and after every change; it lives as long as
+    // the canvas.
+    virtual void FontChanged(const TFont& font) = 0;
+    // The device context the Windows calls take: the lent surface, or else the measuring one.
+    virtual HDC__* Handle() = 0;
+
+    // TCanvas's drawing: see there. Text is drawn in the colour given.
+    virtual void FillRect(const TRect& rect, TColor color) = 0;
+    virtual void DrawBevel(const TRect& rect, TColor light, TColor dark) = 0;
+    virtual void DrawIcon(int x, int y, const TIcon& icon) = 0;
+    virtual void DrawGlyph(int x, int y, const TBitmap& glyph) = 0;
+    virtual void TextRect(const TRect& rect, std::string_view text, TAlignment alignment, TAmpersands ampersands,
+                          TColor color) = 0;
+    virtual int TextRectWidth(std::string_view text, TAmpersands ampersands) = 0;
+    virtual TPoint TextExtent(std::string_view text) = 0;
+};
 
 // The native side of every control. Freeing the peer takes its native window down.
 class TControlPeer {
@@ -177,9 +204,11 @@ public:
     virtual std::string ExeName() const = 0;
 };
 
-// Each platform folder defines these factories; each control calls its own in its constructor.
+// Each platform folder defines these factories; each control (and canvas) calls its own in its
+// constructor.
+std::unique_ptr<TCanvasPeer> MakeCanvasPeer(TCanvas& canvas);
 std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl& control);
-// The panel's window paints its raised bevel and its caption centred.
+// The panel's window fills with the panel's colour and has TPanel::Paint draw the face over it.
 std::unique_ptr<TWinControlPeer> MakePanelPeer(TPanel& panel);
 std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form);
 std::unique_ptr<TMemoPeer> MakeMemoPeer(TMemo& memo);

@@ -1,8 +1,8 @@
-// The speed button's state; its drawing is the platform's (qt/TSpeedButton.cpp).
 #include "vcl/TSpeedButton.h"
 
-#include "vcl/TFormReader.h"
 #include "vcl/AccelMarks.h"
+#include "vcl/TFormReader.h"
+#include "vcl/WinApi.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>())
 {
@@ -40,6 +40,42 @@ void TSpeedButton::SetSpacing(int value)
 {
     FSpacing = value;
     Invalidate();
+}
+
+void TSpeedButton::Paint()
+{
+    TCanvas& canvas = *Canvas();
+    const TRect area = Rect(0, 0, Width(), Height());
+    const bool down = MousePressed();
+
+    if (!FFlat || !FTransparent) {
+        canvas.SetBrushColor(Color());
+        canvas.FillRect(area);
+    }
+    if (!FFlat) {
+        // The raised (or, while pressed, sunken) two-pixel frame of a push button.
+        canvas.DrawBevel(area, down ? cl3DDkShadow : clBtnHighlight, down ? clBtnHighlight : cl3DDkShadow);
+        canvas.DrawBevel(Rect(1, 1, Width() - 1, Height() - 1), down ? clBtnShadow : clBtnFace,
+                         down ? clBtnFace : clBtnShadow);
+    } else if (down) {
+        canvas.DrawBevel(area, clBtnShadow, clBtnHighlight);
+    } else if (FMouseInControl) {
+        canvas.DrawBevel(area, clBtnHighlight, clBtnShadow);
+    }
+
+    // Glyph and caption are centred together and move with the pressed face.
+    const int textWidth = FCaption.empty() ? 0 : canvas.TextRectWidth(FCaption, TAmpersands::MarkAccelerator);
+    const int glyphWidth = FGlyph->Empty() ? 0 : FGlyph->Width();
+    const int gap = glyphWidth > 0 && textWidth > 0 ? FSpacing : 0;
+    const int offset = down ? 1 : 0;
+    int x = (Width() - (glyphWidth + gap + textWidth)) / 2 + offset;
+    if (glyphWidth > 0) {
+        canvas.DrawGlyph(x, (Height() - FGlyph->Height()) / 2 + offset, *FGlyph);
+        x += glyphWidth + gap;
+    }
+    if (textWidth > 0)
+        canvas.TextRect(Rect(x, offset, x + textWidth, Height() + offset), FCaption, taLeftJustify,
+                        TAmpersands::MarkAccelerator);
 }
 
 void TSpeedButton::MouseEnter()

@@ -33,7 +33,7 @@ public:
     int Spacing() const { return FSpacing; }
     void SetSpacing(int value);
 
-    // Draws frame, glyph and caption in the platform's own way (qt/TSpeedButton.cpp).
+    // Draws frame, glyph and caption.
     void Paint() override;
     // The caption's accelerator key presses the button, as a click does.
     bool DialogChar(char key) override;

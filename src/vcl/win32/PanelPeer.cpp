@@ -1,11 +1,12 @@
+#include "vcl/TApplication.h"
 #include "vcl/TPanel.h"
-
 #include "vcl/win32/ContainerWindow.h"
+#include "vcl/win32/PaintScope.h"
 
 namespace {
 
-// A child window that fills with the panel's colour, draws the raised bevel and the centred
-// caption, and paints the graphic controls on it.
+// A child window that fills with the panel's colour, has the panel draw its face over it, and
+// paints the graphic controls on it.
 class TPanelWindowPeer : public TWindowPeer<TWinControlPeer> {
 public:
     explicit TPanelWindowPeer(TPanel& panel) : TWindowPeer(panel), FPanel(panel), FContainer(panel, *this) {}
@@ -27,29 +28,19 @@ public:
         return TWindowPeer::WindowProc(message, wParam, lParam);
     }
 
-    void PaintFace(HDC dc, const RECT& client) const override
+    // The device context's state is its own again afterwards, for the controls painted over it.
+    void PaintFace(HDC dc, const RECT&) const override
     {
-        // The bevel runs along the panel's outer pixels: light on top and left, dark below and right.
-        const RECT edges[] = {{client.left, client.top, client.right, client.top + 1},
-                              {client.left, client.top, client.left + 1, client.bottom},
-                              {client.left, client.bottom - 1, client.right, client.bottom},
-                              {client.right - 1, client.top, client.right, client.bottom}};
-        for (int i = 0; i < 4; ++i)
-            FillRect(dc, &edges[i], TSolidBrush(i < 2 ? clBtnHighlight : clBtnShadow));
-        if (FPanel.Caption().empty())
-            return;
-        const std::wstring caption = WideFrom1252(FPanel.Caption());
-        HGDIOBJ previous = SelectObject(dc, Font());
-        SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(FontColor())));
-        SetBkMode(dc, TRANSPARENT);
-        RECT area = client;
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, previous);
+        const int saved = SaveDC(dc);
+        {
+            const TPaintScope scope(*FPanel.Canvas(), dc);
+            Application->CallHandler([this] { FPanel.Paint(); });
+        }
+        RestoreDC(dc, saved);
     }
 
 private:
-    const TPanel& FPanel;
+    TPanel& FPanel;
     TContainerWindow FContainer;
 };
 
