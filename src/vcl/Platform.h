@@ -1,9 +1,8 @@
 #pragma once
 // The platform interface: what the class library asks of the window system, and what the window
 // system reports back. Each class's behaviour is written once in src/vcl; the platform folder
-// (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the parts that are
-// all platform (TBitmap, TScreen's measures, ScrollBarExtent, TOpenDialog::AskUser, and the two
-// functions at the end of this header),
+// (src/vcl/qt, src/vcl/win32) implements the peers below and their factories, the functions at the
+// end of this header, the parts that are all platform (the pictures of TBitmap, ScrollBarExtent)
 // and, where the Windows calls of WinApi.h are not the system's own, those that draw, measure,
 // sound or show icons. Only src/vcl and the platform folders include this header; the program's
 // code never does.
@@ -40,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +47,7 @@
 class TBitmap;
 class TFont;
 class TGraphicControl;
+class TOpenDialog;
 class TPanel;
 class TScrollBox;
 class TWinControl;
@@ -215,6 +216,15 @@ std::unique_ptr<TMemoPeer> MakeMemoPeer(TMemo& memo);
 std::unique_ptr<TScrollBoxPeer> MakeScrollBoxPeer(TScrollBox& box);
 std::unique_ptr<TApplicationPeer> MakeApplicationPeer();
 
+// The screen's measures (TScreen): its size, the part of it that windows may take, and its pixels
+// per inch.
+TRect ScreenRect();
+TRect ScreenWorkArea();
+int ScreenPixelsPerInch();
+// The platform's file-open dialog, shown modally over the active window (else the main form) as
+// the dialog is set up (Title, Filter, FileName, StartFolder): the full path of the chosen file, or
+// nothing when the user cancelled.
+std::optional<std::string> AskOpenFileName(const TOpenDialog& dialog);
 // The user's home folder.
 std::string HomeFolder();
 // Whether the user may create files in the folder (false when it does not exist).

@@ -32,7 +32,7 @@ bool TOpenDialog::Execute()
 {
     std::optional<std::string> chosen = std::exchange(FChosenOnce, std::nullopt);
     if (!chosen)
-        chosen = Chooser() ? Chooser()(*this) : AskUser();
+        chosen = Chooser() ? Chooser()(*this) : AskOpenFileName(*this);
     if (!chosen)
         return false;
     FFileName = *chosen;

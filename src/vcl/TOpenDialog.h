@@ -52,10 +52,6 @@ public:
     static TChooser SetChooser(TChooser chooser);
 
 private:
-    // The platform's file-open dialog, shown modally over the active window (else the main form)
-    // as set up: the full path of the chosen file, or nothing when the user cancelled.
-    std::optional<std::string> AskUser() const;
-
     std::string FInitialDir;
     std::string FTitle;
     std::string FFileName;

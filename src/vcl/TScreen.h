@@ -1,5 +1,5 @@
 #pragma once
-// The screen the program shows its windows on. The platform implements its measures.
+// The screen the program shows its windows on, as the platform measures it.
 
 #include "vcl/TComponent.h"
 #include "vcl/Types.h"

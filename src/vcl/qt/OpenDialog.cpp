@@ -48,21 +48,21 @@ bool FolderIsWritable(const std::string& folder)
     return info.isDir() && info.isWritable();
 }
 
-std::optional<std::string> TOpenDialog::AskUser() const
+std::optional<std::string> AskOpenFileName(const TOpenDialog& setup)
 {
     // Qt's own dialog on every desktop, so that it matches names whatever their letter case and
     // takes a typed name that does not exist, as the program expects.
-    QFileDialog dialog(DialogParent(), ToQString(FTitle));
+    QFileDialog dialog(DialogParent(), ToQString(setup.Title()));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    const std::string start = StartFolder();
+    const std::string start = setup.StartFolder();
     dialog.setDirectory(start.empty() ? QDir::currentPath() : QFile::decodeName(start.c_str()));
-    if (const QStringList nameFilters = NameFiltersOf(FFilter); !nameFilters.isEmpty())
+    if (const QStringList nameFilters = NameFiltersOf(setup.Filter()); !nameFilters.isEmpty())
         dialog.setNameFilters(nameFilters);
-    if (!FFileName.empty())
-        dialog.selectFile(QFile::decodeName(FFileName.c_str()));
+    if (!setup.FileName().empty())
+        dialog.selectFile(QFile::decodeName(setup.FileName().c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

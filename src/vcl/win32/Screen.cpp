@@ -1,19 +1,21 @@
-#include "vcl/TScreen.h"
+#include "vcl/Platform.h"
 
 #include "vcl/win32/SystemHeaders.h"
 
-int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
-int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+TRect ScreenRect()
+{
+    return Bounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
 
-TRect TScreen::WorkAreaRect() const
+TRect ScreenWorkArea()
 {
     RECT area{};
     if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
-        return Bounds(0, 0, Width(), Height());
+        return ScreenRect();
     return Rect(area.left, area.top, area.right, area.bottom);
 }
 
-int TScreen::PixelsPerInch() const
+int ScreenPixelsPerInch()
 {
     // The program declares itself aware of the screen's density (its manifest): the system then
     // reports the real one and leaves the scaling of stored sizes to the program.

@@ -80,10 +80,10 @@ bool FolderIsWritable(const std::string& folder)
            && allowed;
 }
 
-std::optional<std::string> TOpenDialog::AskUser() const
+std::optional<std::string> AskOpenFileName(const TOpenDialog& setup)
 {
     // The filter's pairs separated by zero characters, the list ended by two.
-    std::wstring filter = WideFromUtf8(FFilter);
+    std::wstring filter = WideFromUtf8(setup.Filter());
     for (wchar_t& c : filter)
         if (c == L'|')
             c = L'\0';
@@ -91,17 +91,17 @@ std::optional<std::string> TOpenDialog::AskUser() const
     // The file-name box starts with FileName, a pattern that also filters the listing. The box
     // holds the longest path the system takes.
     std::vector<wchar_t> fileName(32768, L'\0');
-    WideFromUtf8(FFileName).copy(fileName.data(), fileName.size() - 1);
-    const std::wstring title = WideFromUtf8(FTitle);
+    WideFromUtf8(setup.FileName()).copy(fileName.data(), fileName.size() - 1);
+    const std::wstring title = WideFromUtf8(setup.Title());
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = DialogOwner();
-    dialog.lpstrFilter = FFilter.empty() ? nullptr : filter.c_str();
+    dialog.lpstrFilter = setup.Filter().empty() ? nullptr : filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName.data();
     dialog.nMaxFile = static_cast<DWORD>(fileName.size());
-    const std::wstring startFolder = WideFromUtf8(StartFolder());
+    const std::wstring startFolder = WideFromUtf8(setup.StartFolder());
     dialog.lpstrInitialDir = startFolder.empty() ? nullptr : startFolder.c_str();
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     // One file, the read-only box hidden, resizable; a typed name need not exist (the converter

@@ -1,4 +1,4 @@
-#include "vcl/TScreen.h"
+#include "vcl/Platform.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,17 +11,20 @@ QRect ScreenGeometry()
 }
 } // namespace
 
-int TScreen::Width() const { return ScreenGeometry().width(); }
-int TScreen::Height() const { return ScreenGeometry().height(); }
+TRect ScreenRect()
+{
+    const QRect area = ScreenGeometry();
+    return Bounds(area.x(), area.y(), area.width(), area.height());
+}
 
-TRect TScreen::WorkAreaRect() const
+TRect ScreenWorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : ScreenGeometry();
     return Bounds(area.x(), area.y(), area.width(), area.height());
 }
 
-int TScreen::PixelsPerInch() const
+int ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInch() + 0.5) : 96;
