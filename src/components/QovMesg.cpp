@@ -1,6 +1,7 @@
 #include "components/QovMesg.h"
 
 #include "components/QovGradient.h"
+#include "core/Text.h"
 #include "vcl/TApplication.h"
 #include "vcl/TFormReader.h"
 #include "vcl/TImage.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 // ---- TQovButt ----------------------------------------------------------------------------------
 
@@ -99,16 +99,9 @@ int CountButtons(TMessageButtons buttons)
     return count;
 }
 
-std::string UpperCase(std::string_view text)
-{
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
-
 TMessageButtons ParseButtonList(std::string_view buttonList)
 {
-    const std::string list = UpperCase(buttonList);
+    const std::string list = AsciiUpperCase(buttonList);
     TMessageButtons buttons = 0;
     for (const ButtonName& name : ButtonNames)
         if (list.find(name.Name) != std::string::npos)

@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-Text LowerName(std::string_view name)
-{
-    Text lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    return lower;
-}
-
 std::string_view WithoutQuotes(std::string_view text)
 {
     const bool quoted = text.size() >= 2 && text.front() == text.back()
@@ -65,7 +58,7 @@ std::optional<std::string_view> HeaderName(std::string_view line)
 TProfileReader::TSectionScan::TSectionScan(std::span<const std::string_view> sections)
 {
     for (const std::string_view section : sections) {
-        Text name = LowerName(TrimBlanks(section));
+        Text name = AsciiLowerCase(TrimBlanks(section));
         const auto sameName = [&](const auto& entry) { return entry.first == name; };
         if (std::none_of(FSections.begin(), FSections.end(), sameName))
             FSections.emplace_back(std::move(name), TSection());
@@ -138,10 +131,10 @@ bool TProfileReader::HasSection(std::string_view section) const
 
 const TProfileReader::TSection& TProfileReader::Section(std::string_view name) const
 {
-    auto found = FSections.find(LowerName(name));
+    auto found = FSections.find(AsciiLowerCase(name));
     if (found == FSections.end()) {
         ReadSections({name});
-        found = FSections.find(LowerName(name));
+        found = FSections.find(AsciiLowerCase(name));
     }
     return found->second;
 }
@@ -151,7 +144,7 @@ void TProfileReader::ReadSections(std::initializer_list<std::string_view> sectio
 {
     std::vector<std::string_view> notLookedInto;
     for (const std::string_view section : sections)
-        if (!FSections.contains(LowerName(TrimBlanks(section))))
+        if (!FSections.contains(AsciiLowerCase(TrimBlanks(section))))
             notLookedInto.push_back(section);
     if (notLookedInto.empty())
         return;

@@ -139,9 +139,23 @@ std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blan
     return text;
 }
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks)
 {
-    return TrimTrailingBlanks(TrimLeadingBlanks(text));
+    return TrimTrailingBlanks(TrimLeadingBlanks(text, blanks), blanks);
+}
+
+Text AsciiLowerCase(std::string_view text)
+{
+    Text lower(text);
+    std::ranges::transform(lower, lower.begin(), AsciiLower);
+    return lower;
+}
+
+Text AsciiUpperCase(std::string_view text)
+{
+    Text upper(text);
+    std::ranges::transform(upper, upper.begin(), AsciiUpper);
+    return upper;
 }
 
 bool SameText(std::string_view a, std::string_view b)

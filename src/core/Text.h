@@ -41,17 +41,28 @@ using TTextPos = std::ptrdiff_t;
 
 // The blanks that INI files put around names and values: space and tab.
 inline constexpr std::string_view Blanks = " \t";
+// The white space of the C locale, for texts of our own making such as a form description.
+inline constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
 // text without the blanks at its start, at its end, or both; a view into text.
 [[nodiscard]] std::string_view TrimLeadingBlanks(std::string_view text, std::string_view blanks = Blanks);
 [[nodiscard]] std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blanks = Blanks);
-[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
+[[nodiscard]] std::string_view TrimBlanks(std::string_view text, std::string_view blanks = Blanks);
 
-// c with A to Z made lower case; every other byte as it is.
+// c with A to Z made lower case (a to z upper case); every other byte as it is, whatever the
+// locale, so a name means the same on every machine.
 [[nodiscard]] constexpr char AsciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+[[nodiscard]] constexpr char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// text with AsciiLower (AsciiUpper) applied to every byte.
+[[nodiscard]] Text AsciiLowerCase(std::string_view text);
+[[nodiscard]] Text AsciiUpperCase(std::string_view text);
 
 // True when a and b hold the same bytes apart from the letter case of A to Z, as INI section and
 // key names are compared.

@@ -1,7 +1,8 @@
 #include "vcl/TComponent.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
-#include <cctype>
 
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
 {
@@ -31,11 +32,7 @@ void TComponent::RemoveComponent(TComponent* component)
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    auto sameName = [name](const TComponent* c) {
-        return std::ranges::equal(c->FName, name, [](unsigned char a, unsigned char b) {
-            return std::toupper(a) == std::toupper(b);
-        });
-    };
+    auto sameName = [name](const TComponent* c) { return SameText(c->FName, name); };
     auto it = std::ranges::find_if(FComponents, sameName);
     return it == FComponents.end() ? nullptr : *it;
 }

@@ -1,5 +1,7 @@
 #include "vcl/TFormDescription.h"
 
+#include "core/Text.h"
+
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -13,15 +15,6 @@ namespace {
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Reads one line of the description at a time; every line is an object's start, its end or
 // one property.
@@ -89,8 +82,7 @@ public:
 private:
     void SkipSpaces()
     {
-        while (!FRest.empty() && std::isspace(static_cast<unsigned char>(FRest.front())))
-            FRest.remove_prefix(1);
+        FRest = TrimLeadingBlanks(FRest, WhiteSpace);
     }
 
     std::string String()
@@ -149,7 +141,7 @@ TFormDescription TFormDescription::Parse(std::string_view text)
     int number = 0;
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, lineEnd));
+        const std::string_view line = TrimBlanks(text.substr(0, lineEnd), WhiteSpace);
         text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
         ++number;
         if (line.empty())
