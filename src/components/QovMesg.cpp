@@ -1,5 +1,6 @@
 #include "components/QovMesg.h"
 
+#include "components/MessageLayout.h"
 #include "components/QovGradient.h"
 #include "core/Text.h"
 #include "vcl/TApplication.h"
@@ -109,6 +110,16 @@ TMessageButtons ParseButtonList(std::string_view buttonList)
     return buttons;
 }
 
+// Makes a child of the form, named, on its parent: the form itself or a box on it.
+template <class TChild>
+TChild* AddChild(TMessageForm& form, TWinControl& parent, std::string_view name)
+{
+    auto* child = new TChild(&form);
+    child->SetName(name);
+    child->SetParent(&parent);
+    return child;
+}
+
 } // namespace
 
 // ---- TQovMesg ------------------------------------------------------------------------------------
@@ -210,173 +221,133 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
     form->SetFormStyle(FormStyleOf(FDialogStyle));
     form->SetBorderStyle(bsDialog);
 
-    // Measure: the buttons in dialog units of the button font, margins and spacings in those of
-    // the text font (a horizontal unit is a quarter of the average character width, a vertical
-    // one an eighth of the character height).
-    form->Canvas()->SetFont(FFontButton.get());
-    const TPoint buttonChar = AverageCharSize(form->Canvas());
-    const int buttonWidth = MulDiv(46, buttonChar.x, 4);
-    const int buttonHeight = MulDiv(15, buttonChar.y, 8);
-    const int buttonGap = MulDiv(FButtonSpacing, buttonChar.x, 4);
+    // Measure, lay out, size and place the window, then add its parts where the layout puts them.
+    const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
+    const TMessageLayout layout = LayOutMessage(MeasureMessage(*form, text, kind.Icon ? IconSize : 0, CountButtons(buttons)));
+    form->SetClientWidth(layout.ClientSize.x);
+    form->SetClientHeight(layout.ClientSize.y);
+    form->SetLeft(layout.Origin.x);
+    form->SetTop(layout.Origin.y);
+    const bool ownCaption = !FCaption.empty() && FCaption != "None";
+    form->SetCaption(ownCaption ? std::string_view(FCaption) : std::string_view(kind.DefaultCaption));
 
-    form->Canvas()->SetFont(FFontText.get());
-    const TPoint textChar = AverageCharSize(form->Canvas());
-    const int horzMargin = MulDiv(8, textChar.x, 4);
-    const int vertMargin = MulDiv(8, textChar.y, 8);
-    const int horzSpacing = MulDiv(10, textChar.x, 4);
-    const int vertSpacing = MulDiv(10, textChar.y, 8);
+    // The children, from the back: gradient, symbol, text, buttons.
+    if (FColorGradient1 != FColorGradient2)
+        AddGradient(*form);
+    if (kind.Icon)
+        AddSymbol(*form, symbol, layout.Symbol);
+    AddMessage(*form, text, layout);
+    AddKeys(*form, AddButtons(*form, buttons, layout));
+    return form;
+}
+
+TMessageMeasures TQovMesg::MeasureMessage(TMessageForm& form, std::string_view text, int symbolSize, int buttonCount) const
+{
+    TMessageMeasures measures;
+    form.Canvas()->SetFont(FFontButton.get());
+    measures.ButtonChar = AverageCharSize(form.Canvas());
+    form.Canvas()->SetFont(FFontText.get());
+    measures.TextChar = AverageCharSize(form.Canvas());
+    measures.ButtonSpacing = FButtonSpacing;
+    measures.ButtonCount = buttonCount;
+    measures.SymbolSize = symbolSize;
 
     // The text wraps within half the screen's width. It is measured whole, however long, so that
     // the dialog holds all that its label shows.
     RECT textRect;
     SetRect(&textRect, 0, 0, Screen->Width() / 2, 0);
-    DrawTextA(form->Canvas()->Handle(), text.data(), static_cast<int>(text.size()), &textRect,
+    DrawTextA(form.Canvas()->Handle(), text.data(), static_cast<int>(text.size()), &textRect,
               DT_CALCRECT | DT_WORDBREAK);
-    const int textWidth = textRect.right;
-    const int textHeight = textRect.bottom;
+    measures.TextSize = {textRect.right, textRect.bottom};
 
-    // Size: the symbol and the text side by side, the row of buttons below them.
-    const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
-    int blockWidth = textWidth;
-    int blockHeight = textHeight;
-    if (kind.Icon) {
-        blockWidth = textWidth + horzSpacing + IconSize;
-        if (textHeight < IconSize)
-            blockHeight = IconSize;
-    }
-    const int buttonCount = CountButtons(buttons);
-    const int groupWidth = buttonCount == 0 ? 0 : buttonCount * buttonWidth + (buttonCount - 1) * buttonGap;
-    int clientWidth = Larger(blockWidth, groupWidth) + 2 * horzMargin;
-    int clientHeight = blockHeight + buttonHeight + vertSpacing + 2 * vertMargin;
+    measures.ScreenSize = {Screen->Width(), Screen->Height()};
+    measures.WorkArea = Screen->WorkAreaRect();
+    measures.FrameNow = {form.Width() - form.ClientWidth(), form.Height() - form.ClientHeight()};
+    measures.FrameShown = form.ExpectedFrameSize();
+    measures.ScrollBarExtent = ScrollBarExtent();
+    return measures;
+}
 
-    // A dialog larger than the work area (a very long word, hundreds of lines) is cut to it, with
-    // room for its frame, and its text scrolls in a box of its own, so that the buttons and the
-    // close box stay within reach. A dialog that fits is laid out as it always was.
-    const TRect workArea = Screen->WorkAreaRect();
-    const TPoint frame = form->ExpectedFrameSize();
-    const int maxClientWidth = workArea.Width() - frame.x;
-    const int maxClientHeight = workArea.Height() - frame.y;
-    const bool tooWide = clientWidth > maxClientWidth;
-    const bool tooTall = clientHeight > maxClientHeight;
-    const bool oversize = tooWide || tooTall;
-    int textBoxWidth = textWidth;
-    int textBoxHeight = textHeight;
-    if (oversize) {
-        // The text box makes room for the scroll bar that runs across the cut side.
-        if (tooTall) {
-            textBoxWidth += ScrollBarExtent();
-            clientWidth = Larger(blockWidth + ScrollBarExtent(), groupWidth) + 2 * horzMargin;
-        }
-        if (tooWide) {
-            textBoxHeight += ScrollBarExtent();
-            clientHeight = Larger(blockHeight, textBoxHeight) + buttonHeight + vertSpacing + 2 * vertMargin;
-        }
-        clientWidth = std::min(clientWidth, maxClientWidth);
-        clientHeight = std::min(clientHeight, maxClientHeight);
-        blockHeight = clientHeight - buttonHeight - vertSpacing - 2 * vertMargin;
-        textBoxWidth = std::min(textBoxWidth, clientWidth - (blockWidth - textWidth) - 2 * horzMargin);
-        textBoxHeight = std::min(textBoxHeight, blockHeight);
-    }
-    form->SetClientWidth(clientWidth);
-    form->SetClientHeight(clientHeight);
+void TQovMesg::AddGradient(TMessageForm& form) const
+{
+    auto* gradient = AddChild<TQovGradient>(form, form, "Gradient");
+    gradient->SetAlign(alClient);
+    gradient->SetColorBegin(FColorGradient1);
+    gradient->SetColorEnd(FColorGradient2);
+    gradient->SetGradient(gdHorizontal);
+    if (FVerticalGradient)
+        gradient->SetGradient(gdVertical);
+}
 
-    // Place: centred on the screen, or on its work area when cut to it.
-    if (oversize) {
-        form->SetLeft(workArea.Left + (workArea.Width() - form->Width()) / 2);
-        form->SetTop(workArea.Top + (workArea.Height() - form->Height()) / 2);
-    } else {
-        form->SetLeft(Screen->Width() / 2 - form->Width() / 2);
-        form->SetTop(Screen->Height() / 2 - form->Height() / 2);
-    }
+void TQovMesg::AddSymbol(TMessageForm& form, TSymbol symbol, const TRect& bounds) const
+{
+    auto* image = AddChild<TImage>(form, form, "Image");
+    image->Icon()->SetHandle(LoadIconA(nullptr, Symbols[static_cast<std::size_t>(symbol)].Icon));
+    image->SetBoundsRect(bounds);
+}
 
-    const bool ownCaption = !FCaption.empty() && FCaption != "None";
-    form->SetCaption(ownCaption ? std::string_view(FCaption) : std::string_view(kind.DefaultCaption));
-
-    // Children, from the back: gradient, symbol, text, buttons.
-    if (FColorGradient1 != FColorGradient2) {
-        auto* gradient = new TQovGradient(form);
-        gradient->SetName("Gradient");
-        gradient->SetParent(form);
-        gradient->SetAlign(alClient);
-        gradient->SetColorBegin(FColorGradient1);
-        gradient->SetColorEnd(FColorGradient2);
-        gradient->SetGradient(gdHorizontal);
-        if (FVerticalGradient)
-            gradient->SetGradient(gdVertical);
-    }
-
-    if (kind.Icon) {
-        auto* image = new TImage(form);
-        image->SetName("Image");
-        image->SetParent(form);
-        image->Icon()->SetHandle(LoadIconA(nullptr, kind.Icon));
-        image->SetBounds(horzMargin, vertMargin, IconSize, IconSize);
-    }
-
-    // The text stands beside the symbol; in a dialog cut to the work area it stands in a box that
-    // scrolls, and which grows and shrinks with the dialog.
-    const int textLeft = blockWidth - textWidth + horzMargin;
-    TWinControl* textParent = form;
-    if (oversize) {
-        auto* scroller = new TScrollBox(form);
-        scroller->SetName("MessageScroller");
-        scroller->SetParent(form);
-        scroller->SetBounds(textLeft, vertMargin, textBoxWidth, textBoxHeight);
+void TQovMesg::AddMessage(TMessageForm& form, std::string_view text, const TMessageLayout& layout) const
+{
+    // In a dialog cut to the work area the text stands in a box that scrolls, and which grows and
+    // shrinks with the dialog.
+    TWinControl* parent = &form;
+    if (layout.Scroller) {
+        auto* scroller = AddChild<TScrollBox>(form, form, "MessageScroller");
+        scroller->SetBoundsRect(*layout.Scroller);
         scroller->SetAnchors(akLeft | akTop | akRight | akBottom);
-        textParent = scroller;
+        parent = scroller;
     }
-    auto* message = new TLabel(form);
-    message->SetName("Message");
-    message->SetParent(textParent);
+    auto* message = AddChild<TLabel>(form, *parent, "Message");
     message->SetWordWrap(true);
     message->SetAutoSize(false);
     message->SetAlignment(FTextAlign);
     message->SetFont(FFontText.get());
     message->SetCaption(text);
     message->SetTransparent(true);
-    if (oversize)
-        message->SetBounds(0, 0, textWidth, textHeight);
-    else
-        message->SetBounds(textLeft, vertMargin, textWidth, textHeight);
+    message->SetBoundsRect(layout.Message);
+}
 
-    int x = (form->ClientWidth() - groupWidth) / 2;
-    int counter = 0;
-    for (std::size_t member = 0; member < Buttons.size(); ++member) {
-        if (!((buttons >> member) & 1))
-            continue;
-        auto* button = new TQovButt(form);
-        button->SetName("A" + std::to_string(counter++));
-        button->SetParent(form);
+std::vector<TQovButt*> TQovMesg::AddButtons(TMessageForm& form, TMessageButtons buttons, const TMessageLayout& layout)
+{
+    std::vector<TQovButt*> row;
+    const auto addButton = [&](const ButtonKind& kind) {
+        auto* button = AddChild<TQovButt>(form, form, "A" + std::to_string(row.size()));
         button->SetFont(FFontButton.get());
         button->SetFlat(FClearButtons);
         button->SetTransparent(true);
         button->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };
-        button->SetCaption(Buttons[member].Caption);
-        button->ModalResult = Buttons[member].Result;
-        button->SetBounds(x, blockHeight + vertMargin + vertSpacing, buttonWidth, buttonHeight);
+        button->SetCaption(kind.Caption);
+        button->ModalResult = kind.Result;
+        button->SetBoundsRect(layout.Buttons[row.size()]);
         // In a dialog cut to the work area the row keeps to the foot, centred, if the dialog's
         // size changes once its frame is known.
-        if (oversize)
+        if (layout.Scroller)
             button->SetAnchors(akBottom);
-        x += buttonWidth + buttonGap;
-    }
+        row.push_back(button);
+    };
+    for (std::size_t member = 0; member < Buttons.size(); ++member)
+        if ((buttons >> member) & 1)
+            addButton(Buttons[member]);
+    return row;
+}
 
-    // Keys: Enter presses the first button, Escape does what the close box does; the letters
-    // marked in the captions press their buttons (TForm::DialogChar).
-    form->SetKeyPreview(true);
-    form->OnKeyDown = [form](TObject*, WORD& Key, TShiftState Shift) {
+void TQovMesg::AddKeys(TMessageForm& form, std::vector<TQovButt*> row)
+{
+    // Enter presses the first button, Escape does what the close box does; the letters marked in
+    // the captions press their buttons (TForm::DialogChar).
+    form.SetKeyPreview(true);
+    form.OnKeyDown = [&form, row = std::move(row)](TObject*, WORD& Key, TShiftState Shift) {
         if (Shift != 0)
             return;
         if (Key == VK_RETURN) {
-            if (auto* first = dynamic_cast<TQovButt*>(form->FindComponent("A0")))
-                first->Click();
+            if (!row.empty())
+                row.front()->Click();
         } else if (Key == VK_ESCAPE) {
-            form->Close();
+            form.Close();
         } else
             return;
         Key = 0;
     };
-    return form;
 }
 
 void TQovMesg::SetAbout_Help(TAbout value)

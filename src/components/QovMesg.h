@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct TMessageLayout;
+struct TMessageMeasures;
 
 // The message dialog's button: a flat, transparent speed button with the hand cursor and a font of
 // its own, carrying the modal result that a click gives the dialog (mrNone keeps it open).
@@ -136,6 +140,16 @@ public:
 private:
     int ShowMessageForm(std::string_view text, TSymbol symbol, TMessageButtons buttons, int x, int y);
     void ButtonClick(TObject* Sender);
+
+    // The steps of CreateMessageForm: measure the fonts, the text and the screen, then add the
+    // parts where the layout puts them.
+    TMessageMeasures MeasureMessage(TMessageForm& form, std::string_view text, int symbolSize, int buttonCount) const;
+    void AddGradient(TMessageForm& form) const;
+    void AddSymbol(TMessageForm& form, TSymbol symbol, const TRect& bounds) const;
+    void AddMessage(TMessageForm& form, std::string_view text, const TMessageLayout& layout) const;
+    // The buttons of the set in member order, left to right.
+    std::vector<TQovButt*> AddButtons(TMessageForm& form, TMessageButtons buttons, const TMessageLayout& layout);
+    static void AddKeys(TMessageForm& form, std::vector<TQovButt*> row);
 
     TAbout FAbout_Help = TAbout::None;
     // The gap between buttons in quarters of the button font's average character width.

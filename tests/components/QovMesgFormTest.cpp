@@ -1,5 +1,7 @@
-// How the message form is built: sizes and places from measured fonts, children, captions.
-#include "FixedTextMetrics.h"
+// How the message form is built: its children, their names, captions and fonts, put where the
+// layout says (MessageLayoutTest.cpp checks the layout itself), from fonts measured as the
+// platform measures them. On Linux the text metrics are fixed; on Windows the test prefix's
+// "MS Sans Serif" measures the same: 6 x 13 on average at 8 points, digits 6 pixels wide.
 #include "components/QovGradient.h"
 #include "components/QovMesg.h"
 #include "vcl/TApplication.h"
@@ -14,13 +16,19 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include "FixedTextMetrics.h"
+#endif
+
 namespace {
 
-// A text that measures 120 x 13 in the fixed metrics of the default font.
-const std::string Text120 = "Saved as Morvo54.ini";
+// Twenty digits: 120 x 13 in the default font.
+const std::string Text120 = "12345678901234567890";
 
 struct Built {
+#ifndef _WIN32
     TFixedTextMetrics metrics;
+#endif
     TQovMesg mesg{nullptr};
     std::unique_ptr<TMessageForm> form;
 
@@ -60,11 +68,19 @@ TMessageButtons Set(std::initializer_list<TMessageButton> members)
     return set;
 }
 
+// The size of a text in the default font, as the form measures it.
+TPoint Extent(std::string_view text)
+{
+    TCanvas canvas;
+    return canvas.TextExtent(text);
+}
+
 } // namespace
 
 TEST(MessageForm, WorkedExampleWithOneButton)
 {
     Built b;
+    ASSERT_EQ(Extent(Text120), (TPoint{120, 13}));
     b.Build(Text120, dgWarning, Set({mbOk}));
     TMessageForm& form = *b.form;
 
@@ -124,7 +140,6 @@ TEST(MessageForm, WorkedExampleWithRaisedButtonsInMemberOrder)
                                {"&Cancel", mrCancel, Bounds(162, 61, 69, 24)},
                            }));
     EXPECT_FALSE(b.Child<TQovButt>("A0")->Flat());
-    EXPECT_EQ(b.Child("Image")->Left(), 12);
     EXPECT_EQ(b.Child("Message")->Left(), 59);
 }
 
@@ -159,53 +174,31 @@ TEST(MessageForm, SymbolsGiveIconAndDefaultCaption)
         ASSERT_NE(b.Child<TImage>("Image"), nullptr) << c.caption;
         EXPECT_EQ(b.Child<TImage>("Image")->Icon()->Handle(), LoadIconA(nullptr, c.icon));
     }
-}
-
-TEST(MessageForm, NoSymbolHasNoImageAndNoMinimumHeight)
-{
-    Built b;
-    b.Build(Text120, dgNone, Set({mbOk}));
-    EXPECT_EQ(b.Child("Image"), nullptr);
-    EXPECT_EQ(b.form->Caption(), "");
-    EXPECT_EQ(b.Child("Message")->BoundsRect(), Bounds(12, 13, 120, 13));
-    EXPECT_EQ(b.form->ClientWidth(), 120 + 24);
-    EXPECT_EQ(b.form->ClientHeight(), 13 + 24 + 16 + 26);
-    EXPECT_EQ(b.Child("A0")->BoundsRect(), Bounds(37, 13 + 13 + 16, 69, 24));
-}
-
-TEST(MessageForm, NoButtonsStillLeavesTheirRow)
-{
-    Built b;
-    b.Build(Text120, dgWarning, 0);
-    EXPECT_EQ(b.form->ClientWidth(), 167 + 24);
-    EXPECT_EQ(b.form->ClientHeight(), 98);
-    EXPECT_EQ(b.Child("A0"), nullptr);
-}
-
-TEST(MessageForm, WideButtonRowIsCentredWhileTextKeepsItsPlace)
-{
-    Built b;
-    b.Build("Short", dgWarning, Set({mbYes, mbNo, mbAll, mbIgnore}));
-    // Block 30 + 15 + 32 = 77; group 4 x 69 + 3 x 2 = 282.
-    EXPECT_EQ(b.form->ClientWidth(), 282 + 24);
-    EXPECT_EQ(b.Child("A0")->Left(), 12);
-    EXPECT_EQ(b.Child("A3")->Left(), 12 + 3 * 71);
-    EXPECT_EQ(b.Child("Image")->Left(), 12);
-    EXPECT_EQ(b.Child("Message")->Left(), 59);
+    Built none;
+    none.Build(Text120, dgNone, Set({mbOk}));
+    EXPECT_EQ(none.Child("Image"), nullptr);
+    EXPECT_EQ(none.form->Caption(), "");
+    EXPECT_EQ(none.Child("Message")->BoundsRect(), Bounds(12, 13, 120, 13));
 }
 
 TEST(MessageForm, EachFontMeasuresItsOwnPart)
 {
     Built b;
-    b.mesg.FontButton()->SetHeight(-22); // 12 x 24 in the fixed metrics
+    b.mesg.FontButton()->SetHeight(-16);
+    TCanvas canvas;
+    canvas.SetFont(b.mesg.FontButton());
+    const TPoint buttonChar = b.mesg.AverageCharSize(&canvas);
+    ASSERT_NE(buttonChar, (TPoint{6, 13}));
     b.Build(Text120, dgWarning, Set({mbYes, mbNo}));
-    // Buttons 138 x 45 with a gap of 3 from the button font; margins and spacings from the text font.
-    EXPECT_EQ(b.form->ClientWidth(), 2 * 138 + 3 + 24);
-    EXPECT_EQ(b.form->ClientHeight(), 32 + 45 + 16 + 26);
-    EXPECT_EQ(b.Child("A0")->BoundsRect(), Bounds(12, 61, 138, 45));
-    EXPECT_EQ(b.Child("A1")->BoundsRect(), Bounds(12 + 138 + 3, 61, 138, 45));
+    // The buttons' size and gap in units of the button font, margins and spacings in those of
+    // the text font.
+    const int width = MulDiv(46, buttonChar.x, 4), height = MulDiv(15, buttonChar.y, 8);
+    const int gap = MulDiv(1, buttonChar.x, 4);
+    EXPECT_EQ(b.Child("A0")->BoundsRect(), Bounds(12, 61, width, height));
+    EXPECT_EQ(b.Child("A1")->BoundsRect(), Bounds(12 + width + gap, 61, width, height));
     EXPECT_EQ(b.Child("Image")->BoundsRect(), Bounds(12, 13, 32, 32));
-    EXPECT_EQ(b.Child("A0")->Font()->Height(), -22);
+    EXPECT_EQ(b.Child("Message")->BoundsRect(), Bounds(59, 13, 120, 13));
+    EXPECT_EQ(b.Child("A0")->Font()->Height(), -16);
     EXPECT_EQ(b.Child("Message")->Font()->Height(), -11);
 }
 
@@ -214,17 +207,21 @@ TEST(MessageForm, LongTextWrapsWithinHalfTheScreen)
     Built b;
     std::string text;
     for (int i = 0; i < 200; ++i)
-        text += "word ";
-    text += "end";
+        text += "1234 ";
+    text += "5678";
     b.Build(text, dgWarning, Set({mbOk}));
-    auto* message = b.Child("Message");
+    TControl* message = b.Child("Message");
+    // A line holds as many words as fit in half the screen (the system may count the blank at
+    // the line's end), and the label is as high as the lines.
+    const int word = Extent("1234").x, blank = Extent(" ").x, lineHeight = Extent("1234").y;
     const int half = Screen->Width() / 2;
     EXPECT_LE(message->Width(), half);
-    EXPECT_GT(message->Width(), half - 5 * 6);
-    const int perLine = (message->Width() + 6) / 30; // "word " is 30 pixels
-    const int lines = (200 + 1 + perLine - 1) / perLine;
-    EXPECT_EQ(message->Height(), lines * 13);
-    EXPECT_EQ(b.form->ClientHeight(), lines * 13 + 24 + 16 + 26);
+    EXPECT_GT(message->Width(), half - 2 * (word + blank));
+    const int perLine = (message->Width() + blank) / (word + blank);
+    const int lines = (201 + perLine - 1) / perLine;
+    EXPECT_EQ(message->Height(), lines * lineHeight);
+    EXPECT_EQ(b.form->ClientHeight(), lines * lineHeight + 24 + 16 + 26);
+    EXPECT_EQ(b.Child<TLabel>("Message")->Caption(), text);
 }
 
 TEST(MessageForm, TextBeyond1024CharactersIsMeasuredWhole)
@@ -268,12 +265,17 @@ TEST(MessageForm, GradientTakesTheComponentsColoursAndDirection)
 
 TEST(MessageForm, AverageCharSizeAndLarger)
 {
+#ifdef _WIN32
+    const TPoint at12Points{9, 20}; // the 12-point face of MS Sans Serif
+#else
     TFixedTextMetrics metrics;
+    const TPoint at12Points{8, 18}; // 16 * 6 / 11 per character: 416 / 52
+#endif
     TQovMesg mesg(nullptr);
     TCanvas canvas;
     EXPECT_EQ(mesg.AverageCharSize(&canvas), (TPoint{6, 13}));
-    canvas.Font()->SetHeight(-15); // 8 per character: 416 / 52
-    EXPECT_EQ(mesg.AverageCharSize(&canvas), (TPoint{8, 17}));
+    canvas.Font()->SetHeight(-16);
+    EXPECT_EQ(mesg.AverageCharSize(&canvas), at12Points);
     EXPECT_EQ(mesg.Larger(3, 2), 3);
     EXPECT_EQ(mesg.Larger(2, 3), 3);
     EXPECT_EQ(mesg.Larger(-1, -1), -1);
@@ -282,57 +284,35 @@ TEST(MessageForm, AverageCharSizeAndLarger)
 TEST(MessageForm, TextTooLargeForTheWorkAreaScrollsInABoxAboveTheButtons)
 {
     const TRect area = Screen->WorkAreaRect();
-    struct TCase {
-        const char* Name;
-        std::string Text;
-        int TextWidth, TextHeight;
-    };
     std::string lines = "Line of twenty chars";
     for (int i = 1; i < 500; ++i)
         lines += "\nLine of twenty chars";
-    const TCase cases[] = {
-        {"a 5000-character word", std::string(5000, 'W'), 5000 * 6, 13},
-        {"500 lines", lines, 20 * 6, 500 * 13},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+    for (const std::string& text : {std::string(5000, 'W'), lines}) {
+        SCOPED_TRACE(text.substr(0, 20));
         Built b;
-        b.Build(c.Text, dgWarning, Set({mbOk}));
+        b.Build(text, dgWarning, Set({mbOk}));
         TMessageForm& form = *b.form;
         EXPECT_LE(form.Width(), area.Width());
         EXPECT_LE(form.Height(), area.Height());
         EXPECT_GE(form.Left(), area.Left);
         EXPECT_GE(form.Top(), area.Top);
 
-        // The label shows the whole text, on a box that scrolls where the text would stand.
+        // The label shows the whole text, on a box that scrolls where the text would stand and
+        // follows the dialog's size; the button keeps to the foot.
         auto* scroller = b.Child<TScrollBox>("MessageScroller");
         auto* message = b.Child<TLabel>("Message");
         ASSERT_TRUE(scroller && message);
         EXPECT_EQ(message->Parent(), scroller);
-        EXPECT_EQ(message->BoundsRect(), Bounds(0, 0, c.TextWidth, c.TextHeight));
-        EXPECT_EQ(message->Caption(), c.Text);
-        EXPECT_EQ(scroller->Left(), 59);
-        EXPECT_EQ(scroller->Top(), 13);
-        EXPECT_LE(scroller->Left() + scroller->Width(), form.ClientWidth() - 12);
-
-        // The button stands at the foot, centred, below the box.
-        auto buttons = b.Buttons();
-        ASSERT_EQ(buttons.size(), 1u);
-        EXPECT_EQ(buttons[0].Bounds.Bottom, form.ClientHeight() - 13);
-        EXPECT_EQ(buttons[0].Bounds.Left, (form.ClientWidth() - 69) / 2);
-        EXPECT_LE(scroller->Top() + scroller->Height() + 16, buttons[0].Bounds.Top);
+        EXPECT_EQ(message->BoundsRect().Left, 0);
+        EXPECT_EQ(message->BoundsRect().Top, 0);
+        EXPECT_TRUE(message->Width() > scroller->Width() || message->Height() > scroller->Height());
+        EXPECT_EQ(message->Caption(), text);
+        EXPECT_EQ(scroller->BoundsRect().Left, 59);
+        EXPECT_EQ(scroller->BoundsRect().Top, 13);
+        EXPECT_EQ(scroller->Anchors(), akLeft | akTop | akRight | akBottom);
+        auto* ok = b.Child<TQovButt>("A0");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->BoundsRect().Bottom, form.ClientHeight() - 13);
+        EXPECT_EQ(ok->Anchors(), akBottom);
     }
-}
-
-TEST(MessageForm, CutTextGetsRoomForTheScrollBarAcrossIt)
-{
-    std::string lines = "Line of twenty chars";
-    for (int i = 1; i < 500; ++i)
-        lines += "\nLine of twenty chars";
-    Built tall;
-    tall.Build(lines, dgNone, Set({mbOk}));
-    EXPECT_EQ(tall.Child<TScrollBox>("MessageScroller")->Width(), 20 * 6 + ScrollBarExtent());
-    Built wide;
-    wide.Build(std::string(5000, 'W'), dgNone, Set({mbOk}));
-    EXPECT_EQ(wide.Child<TScrollBox>("MessageScroller")->Height(), 13 + ScrollBarExtent());
 }
