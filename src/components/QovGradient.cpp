@@ -1,7 +1,14 @@
 #include "components/QovGradient.h"
 
+#include "components/Contrast.h"
 #include "components/QovGradientLibrary.h"
 #include "vcl/TFormReader.h"
+#include "vcl/TLabel.h"
+#include "vcl/TScrollBox.h"
+#include "vcl/TSpeedButton.h"
+
+#include <algorithm>
+#include <vector>
 
 HMODULE MsImgHandle = nullptr;
 TGradientFill GradientFillFunc = nullptr;
@@ -33,9 +40,62 @@ void TQovGradient::SetGradient(TGradientDirection value)
     Invalidate();
 }
 
+namespace {
+
+// The colour `step` sixteenths of the way from `begin` to `end`, as GradientFill shades it.
+TColor Mix(TColor begin, TColor end, int step)
+{
+    TColor mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int from = (begin >> shift) & 0xFF, to = (end >> shift) & 0xFF;
+        mixed |= (from + (to - from) * step / 16) << shift;
+    }
+    return mixed;
+}
+
+// Whether the text reads on every colour the gradient passes through.
+bool ReadsOn(TColor text, TColor begin, TColor end)
+{
+    for (int step = 0; step <= 16; ++step)
+        if (ContrastRatio(text, Mix(begin, end, step)) < MinimumTextContrast)
+            return false;
+    return true;
+}
+
+// The colours of the captions that stand on the parent: its labels and buttons, also those in a
+// scroll box, which lets its background show through.
+void AddCaptionColours(const TWinControl& parent, std::vector<TColor>& colours)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const TControl* control = parent.Controls(i);
+        if (dynamic_cast<const TLabel*>(control) || dynamic_cast<const TSpeedButton*>(control))
+            colours.push_back(ColorToRGB(control->Font()->Color()));
+        else if (const auto* box = dynamic_cast<const TScrollBox*>(control))
+            AddCaptionColours(*box, colours);
+    }
+}
+
+// Whether every caption beside the control reads on a gradient from `begin` to `end`.
+bool CaptionsReadOn(const TControl& gradient, TColor begin, TColor end)
+{
+    std::vector<TColor> colours;
+    if (gradient.Parent())
+        AddCaptionColours(*gradient.Parent(), colours);
+    return std::ranges::all_of(colours, [&](TColor text) { return ReadsOn(text, ColorToRGB(begin), ColorToRGB(end)); });
+}
+
+} // namespace
+
 void TQovGradient::Paint()
 {
-    FillGradient(Canvas(), ClientRect(), FColorBegin, FColorEnd, FGradient);
+    // The gradient's colours are the program's own, while the captions on it may take the theme's
+    // text colour. In a theme where they would not read on the gradient (light text in a dark or
+    // high-contrast theme), the control gives way to the theme and fills with its face colour, on
+    // which the theme's text reads.
+    if (CaptionsReadOn(*this, FColorBegin, FColorEnd) || !CaptionsReadOn(*this, clBtnFace, clBtnFace))
+        FillGradient(Canvas(), ClientRect(), FColorBegin, FColorEnd, FGradient);
+    else
+        FillGradient(Canvas(), ClientRect(), clBtnFace, clBtnFace, FGradient);
     // A background belongs behind everything else on its parent, once: a sibling sent behind it
     // later stays there.
     if (!FSentToBack) {

@@ -15,7 +15,8 @@ using enum TGradientDirection;
 
 // A background: it moves itself behind its sibling controls the first time it paints. A system
 // colour (clBtnFace) is resolved at every paint, so the control follows a change of the system's
-// colours.
+// colours. Where the captions of the labels and buttons beside it would not read on its colours
+// (light theme text in a dark or high-contrast theme), it fills with the theme's button face.
 class TQovGradient : public TGraphicControl {
 public:
     // 70 x 50, from clBtnFace on the left to clGray on the right.

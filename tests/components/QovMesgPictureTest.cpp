@@ -1,10 +1,13 @@
 // What the message dialog shows on the screen, in the machine's real fonts: a few pixels are
 // checked, and pictures are kept for a person to look at.
 #include "DialogDriver.h"
+#include "ThemeColours.h"
 #include "vcl/TBitmap.h"
 #include "WindowHarness.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -102,4 +105,40 @@ TEST(QovMesgPicture, ThreeButtonsUnderALongWrappedText)
         });
     EXPECT_EQ(result, mrNo);
     EXPECT_GE(messageHeight, 3 * lineHeight) << "wrapped within half the screen";
+}
+
+TEST(QovMesgPicture, TextAndCaptionReadInEveryThemeSystemColours)
+{
+    struct Case {
+        const TTheme* Theme; // null: the system's colours as they are
+        const char* FileName;
+    };
+    // In the dark and high-contrast themes the text is white: it would vanish on the main
+    // window's white-to-silver gradient, which gives way to the theme's button face.
+    for (const Case& c : {Case{nullptr, "qovmesg-theme-default.png"}, Case{&DarkPalette, "qovmesg-theme-dark.png"},
+                          Case{&HighContrastBlack, "qovmesg-theme-high-contrast.png"}}) {
+        std::optional<TThemeColours> theme;
+        if (c.Theme)
+            theme.emplace(*c.Theme);
+        TQovMesg mesg(nullptr);
+        mesg.SetColorGradient1(clWhite);
+        mesg.SetColorGradient2(clSilver);
+        double text = 0, caption = 0;
+        TColor left = 0;
+        WhileShowing([&] { return mesg.ShowMessage("Saved as Morvo54.ini"); }, [&](TMessageForm& dialog) {
+            TBitmap picture;
+            TakePicture(dialog, picture, c.FileName);
+            text = TextContrast(picture, Child(dialog, "Message")->BoundsRect(), 2);
+            caption = TextContrast(picture, Child(dialog, "A0")->BoundsRect(), 2);
+            left = picture.Pixel(0, 2);
+            Press(dialog, "A0");
+        });
+        const char* name = c.Theme ? c.Theme->Name : "default theme";
+        std::printf("%s: text %.1f:1, button caption %.1f:1\n", name, text, caption);
+        EXPECT_GE(text, MinimumTextContrast) << name;
+        EXPECT_GE(caption, MinimumTextContrast) << name;
+        if (!c.Theme) {
+            EXPECT_EQ(left, clWhite) << "the default theme keeps the gradient";
+        }
+    }
 }

@@ -1,10 +1,14 @@
 // The main window as it is built and laid out.
 #include "MainWindowDriver.h"
 #include "ScreenDensity.h"
+#include "ThemeColours.h"
+#include "WindowHarness.h"
 #include "core/Path.h"
 #include "vcl/TScreen.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(MainWindow, IsBuiltWithItsStoredValues)
 {
@@ -95,4 +99,33 @@ TEST(MainWindow, ScalesToTheScreensPixelDensity)
     EXPECT_EQ(form.btnConvert->BoundsRect(), Bounds(42, 14, 146, 36));
     EXPECT_EQ(form.btnConvert->Font()->Height(), -17);
     EXPECT_EQ(form.Font()->Height(), -17);
+}
+
+TEST(MainWindow, StripCaptionsReadInEveryThemeSystemColours)
+{
+    TMainWindowDriver person;
+    for (const TTheme* theme : {static_cast<const TTheme*>(nullptr), &DarkPalette, &HighContrastBlack}) {
+        std::optional<TThemeColours> colours;
+        if (theme)
+            colours.emplace(*theme);
+        TfrmMain form(nullptr);
+        form.Show();
+        WindowHarness::ProcessPaints();
+        TBitmap picture;
+        WindowHarness::Grab(form.Panel1, picture);
+        // The right half of each button holds its caption alone, the glyph standing left of it;
+        // row 4 of the strip shows the gradient alone.
+        const auto captionContrast = [&picture](const TSpeedButton* button) {
+            const TRect bounds = button->BoundsRect();
+            return TextContrast(picture, Rect(bounds.Left + bounds.Width() / 2, bounds.Top, bounds.Right, bounds.Bottom), 4);
+        };
+        const double convert = captionContrast(form.btnConvert), quit = captionContrast(form.btnQuit);
+        const char* name = theme ? theme->Name : "default theme";
+        std::printf("%s: Convert %.1f:1, Quit %.1f:1\n", name, convert, quit);
+        EXPECT_GE(convert, MinimumTextContrast) << name;
+        EXPECT_GE(quit, MinimumTextContrast) << name;
+        if (!theme) {
+            EXPECT_EQ(picture.Pixel(form.Panel1->Width() - 2, 4), clGray) << "the default theme keeps the gradient";
+        }
+    }
 }
