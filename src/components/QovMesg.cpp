@@ -28,6 +28,31 @@ TQovButt::TQovButt(TComponent* AOwner) : TSpeedButton(AOwner)
 
 TQovButt::~TQovButt() = default;
 
+void TQovButt::SetShowsFocus(bool value)
+{
+    FShowsFocus = value;
+    Invalidate();
+}
+
+void TQovButt::Paint()
+{
+    TSpeedButton::Paint();
+    if (!FShowsFocus)
+        return;
+    // Every other pixel of a frame three pixels inside the edges, in the caption's colour.
+    const TRect frame = Rect(3, 3, Width() - 3, Height() - 3);
+    TCanvas* canvas = Canvas();
+    canvas->SetBrushColor(Font()->Color());
+    for (int x = frame.Left; x < frame.Right; x += 2) {
+        canvas->FillRect(Rect(x, frame.Top, x + 1, frame.Top + 1));
+        canvas->FillRect(Rect(x, frame.Bottom - 1, x + 1, frame.Bottom));
+    }
+    for (int y = frame.Top; y < frame.Bottom; y += 2) {
+        canvas->FillRect(Rect(frame.Left, y, frame.Left + 1, y + 1));
+        canvas->FillRect(Rect(frame.Right - 1, y, frame.Right, y + 1));
+    }
+}
+
 // ---- The unit's tables ---------------------------------------------------------------------------
 
 namespace {
@@ -333,19 +358,29 @@ std::vector<TQovButt*> TQovMesg::AddButtons(TMessageForm& form, TMessageButtons 
 
 void TQovMesg::AddKeys(TMessageForm& form, std::vector<TQovButt*> row)
 {
-    // Enter presses the first button, Escape does what the close box does; the letters marked in
-    // the captions press their buttons (TForm::DialogChar).
+    // The first button shows the focus, and Tab and Shift+Tab move it along the row, round from
+    // one end to the other. Enter and Space press the button that shows it, Escape does what the
+    // close box does; the letters marked in the captions press their buttons (TForm::DialogChar).
+    if (!row.empty())
+        row.front()->SetShowsFocus(true);
     form.SetKeyPreview(true);
-    form.OnKeyDown = [&form, row = std::move(row)](TObject*, WORD& Key, TShiftState Shift) {
-        if (Shift != 0)
+    form.OnKeyDown = [&form, row = std::move(row), focus = std::size_t{0}](TObject*, WORD& Key, TShiftState Shift) mutable {
+        if (Key == VK_TAB && (Shift == 0 || Shift == ssShift)) {
+            if (!row.empty()) {
+                row[focus]->SetShowsFocus(false);
+                focus = (focus + (Shift == ssShift ? row.size() - 1 : 1)) % row.size();
+                row[focus]->SetShowsFocus(true);
+            }
+        } else if (Shift != 0) {
             return;
-        if (Key == VK_RETURN) {
+        } else if (Key == VK_RETURN || Key == VK_SPACE) {
             if (!row.empty())
-                row.front()->Click();
+                row[focus]->Click();
         } else if (Key == VK_ESCAPE) {
             form.Close();
-        } else
+        } else {
             return;
+        }
         Key = 0;
     };
 }

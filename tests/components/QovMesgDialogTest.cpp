@@ -191,6 +191,41 @@ TEST(QovMesg, EnterPressesTheFirstButtonAndEscapeIsTheCloseBox)
     }
 }
 
+TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne)
+{
+    struct Key {
+        WORD Code;
+        TShiftState Shift;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Key> Keys;
+        TModalResult Result;
+    };
+    const Case cases[] = {
+        {"Space presses the first button", {{VK_SPACE, 0}}, mrYes},
+        {"Tab, Space", {{VK_TAB, 0}, {VK_SPACE, 0}}, mrNo},
+        {"Tab, Tab, Enter", {{VK_TAB, 0}, {VK_TAB, 0}, {VK_RETURN, 0}}, mrCancel},
+        {"Shift+Tab goes round from the first to the last", {{VK_TAB, ssShift}, {VK_SPACE, 0}}, mrCancel},
+        {"Tab goes round from the last to the first", {{VK_TAB, 0}, {VK_TAB, 0}, {VK_TAB, 0}, {VK_RETURN, 0}}, mrYes},
+    };
+    MainWindowMesg m;
+    for (const Case& c : cases) {
+        std::vector<std::string> focused;
+        const auto result = m.MessageShow("", "mbYes,mbNo,mbCancel", -1, -1, [&](TMessageForm& dialog) {
+            for (std::size_t i = 0; i < c.Keys.size(); ++i) {
+                if (i + 1 == c.Keys.size())
+                    for (const std::string name : {"A0", "A1", "A2"})
+                        if (Child<TQovButt>(dialog, name)->ShowsFocus())
+                            focused.push_back(name);
+                WindowHarness::KeyPress(&dialog, c.Keys[i].Code, c.Keys[i].Shift);
+            }
+        });
+        EXPECT_EQ(result, c.Result) << c.Name;
+        EXPECT_EQ(focused.size(), 1u) << c.Name << ": one button shows the focus";
+    }
+}
+
 TEST(QovMesg, DialogLargerThanTheScreenStaysWithinTheWorkAreaAndItsOkButtonAnswers)
 {
     const TRect area = Screen->WorkAreaRect();

@@ -142,3 +142,28 @@ TEST(QovMesgPicture, TextAndCaptionReadInEveryThemeSystemColours)
         }
     }
 }
+
+TEST(QovMesgPicture, TheFocusedButtonShowsADottedFrameThatTabMoves)
+{
+    TQovMesg mesg(nullptr);
+    mesg.SetColorGradient1(clWhite);
+    mesg.SetColorGradient2(clSilver);
+    const auto result = WhileShowing([&] { return mesg.MessageShow("Replace Morvo54.ini?", "", "mbYes,mbNo", -1, -1); },
+                                     [](TMessageForm& dialog) {
+        // The frame's first dot stands three pixels inside the button's top-left corner.
+        const auto framed = [&dialog](const TBitmap& picture, const char* name) {
+            const TRect button = Child(dialog, name)->BoundsRect();
+            return IsDark(picture.Pixel(button.Left + 3, button.Top + 3));
+        };
+        TBitmap picture;
+        TakePicture(dialog, picture, "qovmesg-focus-on-yes.png");
+        EXPECT_TRUE(framed(picture, "A0"));
+        EXPECT_FALSE(framed(picture, "A1"));
+        WindowHarness::KeyPress(&dialog, VK_TAB);
+        TakePicture(dialog, picture, "qovmesg-focus-on-no.png");
+        EXPECT_FALSE(framed(picture, "A0"));
+        EXPECT_TRUE(framed(picture, "A1"));
+        WindowHarness::KeyPress(&dialog, VK_SPACE);
+    });
+    EXPECT_EQ(result, mrNo);
+}

@@ -131,7 +131,8 @@ protected:
     }
 
 private:
-    // The virtual-key code of the keys a form may take: Enter, Escape, letters and digits.
+    // The virtual-key code of the keys a form may take: Enter, Escape, Space, Tab, letters and
+    // digits.
     static WORD VirtualKeyOf(const QKeyEvent& event)
     {
         const int key = event.key();
@@ -139,6 +140,11 @@ private:
             return VK_RETURN;
         if (key == Qt::Key_Escape)
             return VK_ESCAPE;
+        if (key == Qt::Key_Space)
+            return VK_SPACE;
+        // Shift+Tab comes as a key of its own, with Shift held.
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return VK_TAB;
         if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
             return static_cast<WORD>(key);
         return 0;

@@ -57,8 +57,10 @@ BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
 
 // ---- Virtual-key codes (the letters and digits are their upper-case characters) -------------
 
+constexpr WORD VK_TAB = 0x09;
 constexpr WORD VK_RETURN = 0x0D;
 constexpr WORD VK_ESCAPE = 0x1B;
+constexpr WORD VK_SPACE = 0x20;
 constexpr WORD VK_PRIOR = 0x21; // Page Up
 constexpr WORD VK_NEXT = 0x22;  // Page Down
 constexpr WORD VK_END = 0x23;

@@ -129,6 +129,10 @@ void KeyPress(TControl* window, WORD key, TShiftState shift)
     } else if (key == VK_ESCAPE) {
         code = Qt::Key_Escape;
         text = QString(QChar(0x1B));
+    } else if (key == VK_TAB) {
+        // The window system reports Shift+Tab as a key of its own.
+        code = shift & ssShift ? Qt::Key_Backtab : Qt::Key_Tab;
+        text = QStringLiteral("\t");
     } else if (key >= VK_PRIOR && key <= VK_DOWN) {
         // Page Up, Page Down, End, Home and the arrows, in the order of their virtual-key codes.
         constexpr int caretKeys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
