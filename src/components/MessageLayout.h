@@ -23,7 +23,8 @@ struct TMessageMeasures {
     int ButtonCount = 0;
     // The text, wrapped at word breaks within half the screen's width.
     TPoint TextSize;
-    // The side of the square symbol in pixels; 0: the dialog has no symbol.
+    // The side of the square symbol in pixels, as the system gives it for the screen's density;
+    // 0: the dialog has no symbol.
     int SymbolSize = 0;
     TPoint ScreenSize;
     // The part of the screen that windows may take.

@@ -114,6 +114,8 @@ constexpr TFormStyle FormStyleOf(TDialogStyle style)
     return style == dsStayOnTop ? fsStayOnTop : fsNormal;
 }
 
+// The side of the system's standard icons at 96 pixels per inch; on a denser screen the system
+// gives them larger, in proportion (48 at 144, 64 at 192).
 constexpr int IconSize = 32;
 
 // How many kinds of the button table the set holds (its bits 11 to 15 are not looked at).
@@ -248,7 +250,8 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
 
     // Measure, lay out, size and place the window, then add its parts where the layout puts them.
     const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
-    const TMessageLayout layout = LayOutMessage(MeasureMessage(*form, text, kind.Icon ? IconSize : 0, CountButtons(buttons)));
+    const int symbolSize = kind.Icon ? MulDiv(IconSize, Screen->PixelsPerInch(), 96) : 0;
+    const TMessageLayout layout = LayOutMessage(MeasureMessage(*form, text, symbolSize, CountButtons(buttons)));
     form->SetClientWidth(layout.ClientSize.x);
     form->SetClientHeight(layout.ClientSize.y);
     form->SetLeft(layout.Origin.x);

@@ -2,6 +2,7 @@
 #include "vcl/qt/Icon.h"
 
 #include "vcl/TImageResources.h"
+#include "vcl/TScreen.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,13 +27,18 @@ std::optional<QStyle::StandardPixmap> StandardPixmapOf(LPCSTR id)
     return std::nullopt;
 }
 
+// As large as the system's icons are at the screen's density (32 pixels at 96 pixels per inch), in
+// the screen's device pixels, so that it stays sharp where the window system scales the program.
 QImage StandardIconPicture(QStyle::StandardPixmap which)
 {
     const QIcon icon = QApplication::style()->standardIcon(which);
-    const QSize size(StandardIconSize, StandardIconSize);
-    QImage picture = icon.pixmap(size, 1.0).toImage();
-    if (picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int side = MulDiv(StandardIconSize, Screen->PixelsPerInch(), 96);
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize pixels = (QSizeF(side, side) * ratio).toSize();
+    QImage picture = icon.pixmap(QSize(side, side), ratio).toImage();
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
