@@ -35,6 +35,7 @@ TForm::TForm(TComponent* AOwner)
     FCanvas->SetFont(Font());
     SetBounds(0, 0, 320, 240);
     ColorChanged();
+    AccessibleChanged();
 }
 
 TForm::~TForm()
@@ -51,6 +52,7 @@ void TForm::SetCaption(std::string_view value)
 {
     FCaption = value;
     FormPeer().SetCaption(FCaption);
+    AccessibleChanged();
 }
 
 TRect TForm::ClientRect() const
@@ -71,6 +73,12 @@ void TForm::SetBorderStyle(TFormBorderStyle value)
 {
     FBorderStyle = value;
     ApplyWindowStyle();
+    AccessibleChanged();
+}
+
+TAccessibleRole TForm::AccessibleRole() const
+{
+    return FBorderStyle == bsDialog ? TAccessibleRole::Dialog : TAccessibleRole::Window;
 }
 
 void TForm::ApplyWindowStyle()

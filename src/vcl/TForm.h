@@ -116,6 +116,9 @@ public:
 protected:
     void BoundsChanged() override;
     void ScaleBounds(int M, int D) override;
+    // A window named by its caption; a form with a dialog's frame is a dialog.
+    TAccessibleRole AccessibleRole() const override;
+    std::string OwnAccessibleName() const override { return FCaption; }
 
 private:
     TFormPeer& FormPeer() const;

@@ -85,7 +85,7 @@ using TKey = std::uint16_t;
 using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 // How assistive technology (a screen reader) presents a control.
-enum class TAccessibleRole : std::uint8_t { Pane, PushButton, StaticText, Graphic, EditableText };
+enum class TAccessibleRole : std::uint8_t { Pane, PushButton, StaticText, Graphic, EditableText, Window, Dialog };
 
 enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 using enum TAlignment;

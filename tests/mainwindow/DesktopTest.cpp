@@ -106,7 +106,7 @@ TEST_F(Desktop, SmallestWindowKeepsTheButtonsApartAndOneLineOnView)
     EXPECT_EQ(Form.ClientWidth(), 700);
 }
 
-TEST_F(Desktop, ScreenReadersHearTheButtonsByTheirCaptionsAndTheMemoAsTheConvertedLines)
+TEST_F(Desktop, ScreenReadersHearTheWindowByItsCaptionTheButtonsByTheirsAndTheMemoAsTheConvertedLines)
 {
     struct TCase {
         TControl* Control;
@@ -114,6 +114,7 @@ TEST_F(Desktop, ScreenReadersHearTheButtonsByTheirCaptionsAndTheMemoAsTheConvert
         std::string Name;
     };
     const TCase cases[] = {
+        {&Form, TAccessibleRole::Window, "Morvo51 / 52 / 53 to Morvo54 Ini Converter"},
         {Form.btnConvert, TAccessibleRole::PushButton, "Convert"},
         {Form.btnQuit, TAccessibleRole::PushButton, "Quit"},
         {Form.Memo2, TAccessibleRole::EditableText, "Converted lines"},
@@ -125,6 +126,34 @@ TEST_F(Desktop, ScreenReadersHearTheButtonsByTheirCaptionsAndTheMemoAsTheConvert
         EXPECT_EQ(role, c.Role) << c.Name;
         EXPECT_EQ(name, c.Name);
     }
+}
+
+// Through the platform's accessibility, as a screen reader works (AT-SPI's objects on Linux,
+// IAccessible on Windows): Convert asks for the old file, the message is a dialog whose text the
+// reader reads and whose OK it presses, the memo reads the new lines, and Quit is pressed too.
+TEST_F(Desktop, AScreenReaderConvertsReadsTheMessageAndTheNewLinesAndQuits)
+{
+    Form.Show();
+    Application->ProcessMessages();
+    const std::string old = Folder.Write("Morvo53/Morvo53.ini", OldFile);
+    ASSERT_TRUE(Person.PressAsAReader(Form.btnConvert, old));
+    ASSERT_EQ(Person.Dialogs.size(), 1u);
+    EXPECT_EQ(Person.Dialogs[0].Title, "Select a Morvo file");
+    ASSERT_EQ(Person.ReadMessages.size(), 1u);
+    const TMainWindowDriver::ReadMessage& read = Person.ReadMessages[0];
+    EXPECT_EQ(read.Role, TAccessibleRole::Dialog);
+    EXPECT_EQ(read.Name, "Information");
+    EXPECT_EQ(read.Text, "Saved as Morvo54.ini");
+    EXPECT_TRUE(read.ButtonPressed);
+
+    const std::string shown = WindowHarness::AccessibleText(Form.Memo2);
+    EXPECT_EQ(shown.rfind("[Morvo54.MorvoConfigs]", 0), 0u) << shown.substr(0, 80);
+    EXPECT_NE(shown.find(Form.Memo2->Lines().Strings(1)), std::string::npos);
+
+    bool quit = false;
+    Form.btnQuit->OnClick = [&](TObject*) { quit = true; };
+    EXPECT_TRUE(Person.PressAsAReader(Form.btnQuit, std::nullopt));
+    EXPECT_TRUE(quit);
 }
 
 TEST_F(Desktop, FileDialogStartsInTheProgramsFolderOnlyWhenTheUserMayWriteThere)

@@ -19,6 +19,8 @@ public:
     TMainWindowDriver()
         : FPreviousChooser(TOpenDialog::SetChooser([this](const TOpenDialog& dialog) {
               Dialogs.push_back({dialog.InitialDir(), dialog.Title(), dialog.FileName(), dialog.Filter()});
+              if (FAsAReader)
+                  Application->Post([this] { AnswerMessage(); });
               return FChoice;
           }))
     {
@@ -74,6 +76,28 @@ public:
         Application->ProcessMessages();
     }
 
+    // Presses the control as a screen reader does, through the platform's accessibility; the file
+    // dialog is answered with choice, and the message is read and its button pressed the same way.
+    // False when the control offers the reader no action.
+    bool PressAsAReader(TControl* control, std::optional<std::string> choice)
+    {
+        FChoice = std::move(choice);
+        FAsAReader = true;
+        const bool pressed = WindowHarness::AccessiblePress(control);
+        Application->ProcessMessages();
+        FAsAReader = false;
+        return pressed;
+    }
+
+    // A message as a screen reader met it: its role and name, the text of its "Message", and
+    // whether its first button offered the reader an action.
+    struct ReadMessage {
+        TAccessibleRole Role{};
+        std::string Name, Text;
+        bool ButtonPressed = false;
+    };
+    std::vector<ReadMessage> ReadMessages;
+
     struct DialogSetup {
         std::string InitialDir, Title, FileName, Filter;
         bool operator==(const DialogSetup&) const = default;
@@ -91,12 +115,26 @@ private:
             if (!dialog || !dialog->Visible())
                 continue;
             Captions.push_back(dialog->Caption());
-            Messages.push_back(static_cast<TLabel*>(dialog->FindComponent("Message"))->Caption());
-            dialog->FindComponent("A0") ? static_cast<TControl*>(dialog->FindComponent("A0"))->Click() : dialog->Close();
+            auto* message = static_cast<TLabel*>(dialog->FindComponent("Message"));
+            Messages.push_back(message->Caption());
+            auto* first = static_cast<TControl*>(dialog->FindComponent("A0"));
+            if (FAsAReader) {
+                ReadMessage read;
+                WindowHarness::Accessible(dialog, read.Role, read.Name);
+                read.Text = WindowHarness::AccessibleText(message);
+                // The press clicks the button once the dialog waits again; without one, the test
+                // closes the dialog rather than wait for ever.
+                read.ButtonPressed = first && WindowHarness::AccessiblePress(first);
+                ReadMessages.push_back(read);
+                if (read.ButtonPressed)
+                    return;
+            }
+            first ? first->Click() : dialog->Close();
             return;
         }
     }
 
     std::optional<std::string> FChoice;
+    bool FAsAReader = false;
     TOpenDialog::TChooser FPreviousChooser;
 };

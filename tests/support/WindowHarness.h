@@ -35,7 +35,7 @@ void MouseUp(TControl* control, int x, int y);
 // Moves onto the control, presses and releases in its middle, and moves off again.
 void Click(TControl* control);
 // Presses and releases a key in the control's window, with the modifier keys of shift held: a
-// letter or digit (its upper-case character), VK_RETURN, VK_ESCAPE, or a key that moves the caret
+// letter or digit (its upper-case character), VK_RETURN, VK_ESCAPE, VK_TAB, or a key that moves the caret
 // (VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT). The key goes to the
 // control that has the focus there, or to the window itself.
 void KeyPress(TControl* window, WORD key, TShiftState shift = 0);
@@ -51,5 +51,11 @@ void DropFiles(TControl* window, const std::vector<std::string>& files);
 // What assistive technology (a screen reader) is told of the control: its role and its name, as
 // the platform presents them. False when the platform presents the control in no role of ours.
 bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name);
+// The text that assistive technology reads in the control, as UTF-8: a text box's text as it
+// shows it, with what the user typed, a label's caption. Empty when the control offers none.
+std::string AccessibleText(const TControl* control);
+// Does the control's default action as a screen reader does it (a button's Press, which clicks
+// it once the program next waits for messages). False when the control offers none.
+bool AccessiblePress(TControl* control);
 
 } // namespace WindowHarness

@@ -132,3 +132,35 @@ TEST(Memo, LinesOfAnyLengthShowAndTakeKeysWhileTheListKeepsEveryByte)
     EXPECT_EQ(memo->Lines().Strings(1).size(), huge.size() + 16);
     EXPECT_EQ(memo->Lines().Strings(3001).size(), 60000u);
 }
+
+// The memo takes no Tab and no Alt with a letter, before and after the user moved in it (which
+// hands the box to the editor on some platforms): Tab moves the focus to the next box, Shift+Tab
+// back, and Alt+C types nothing.
+TEST(Memo, TabMovesTheFocusOnAndNeitherTabNorAltLettersTypeAnything)
+{
+    TMemoOnForm onForm(ssBoth);
+    TMemo* first = onForm.Memo;
+    auto* second = new TMemo(&onForm.Form);
+    second->SetParent(&onForm.Form);
+    second->SetBounds(0, 130, 300, 120);
+    first->Lines().Add("[Morvo54.MorvoConfigs]");
+    first->Lines().Add("ServerName=Morvo");
+    WindowHarness::ProcessPaints();
+
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "after a movement key" : "on the fresh box");
+        first->SetFocus();
+        if (moved)
+            WindowHarness::KeyPress(first, VK_DOWN);
+        const std::string shown = WindowHarness::AccessibleText(first);
+        ASSERT_NE(shown.find("ServerName=Morvo"), std::string::npos);
+
+        WindowHarness::KeyPress(first, 'C', ssAlt);
+        EXPECT_TRUE(first->Focused());
+        WindowHarness::KeyPress(first, VK_TAB);
+        EXPECT_TRUE(second->Focused());
+        WindowHarness::KeyPress(second, VK_TAB, ssShift);
+        EXPECT_TRUE(first->Focused());
+        EXPECT_EQ(WindowHarness::AccessibleText(first), shown);
+    }
+}

@@ -8,17 +8,28 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 
-// Draws through the control's Paint and reports the mouse to the control.
-class GraphicWidget : public QWidget {
+// Draws through the control's Paint and reports the mouse to the control. A screen reader
+// presses a button's control as a click does.
+class GraphicWidget : public QWidget, public TAccessiblePressable {
 public:
     explicit GraphicWidget(TGraphicControl* control) : FControl(control)
     {
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Pressed once the screen reader's request is answered: the click may show a modal dialog.
+    void AccessiblePress() override
+    {
+        Application->Post([widget = QPointer<GraphicWidget>(this)] {
+            if (widget)
+                widget->FControl->Click();
+        });
     }
 
 protected:

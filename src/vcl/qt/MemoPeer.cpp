@@ -6,6 +6,7 @@
 #include "vcl/qt/QtConvert.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,27 @@ QString CutMarkText(std::size_t hiddenBytes)
 {
     return QString::fromStdString(TMemo::CutMark(hiddenBytes));
 }
+
+// The keys the box leaves to its window, typing nothing: Tab and Shift+Tab move the focus on, and
+// Alt with a key may press a button of the window. Ctrl+Tab is the box's own.
+bool LeftToTheWindow(const QKeyEvent& event)
+{
+    if (event.modifiers() & Qt::ControlModifier)
+        return false;
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::AltModifier);
+}
+
+// The editor that takes over the box while the user edits its text.
+class MemoEditor : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (LeftToTheWindow(*event))
+            event->ignore();
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+};
 
 // How the box lays out text in its font: line height, tab stops, and the width of every
 // character it met, so that the width of a line is a sum and the widest of many lines is found
@@ -161,8 +184,9 @@ private:
 };
 
 // Draws the lines of the list that are in view, straight from the list. The first touch of the
-// mouse or the keyboard hands the box to the editor (OnEdit).
-class LineView : public QAbstractScrollArea {
+// mouse or the keyboard hands the box to the editor (OnEdit). A screen reader reads the lines as
+// the view shows them.
+class LineView : public QAbstractScrollArea, public TAccessibleTextSource {
 public:
     LineView()
     {
@@ -204,6 +228,29 @@ public:
 
     std::function<void(QEvent& trigger)> OnEdit;
     const TTextMeasure& Measure() const { return FMeasure; }
+
+    // The lines as the view shows them, cut lines with their marks, one text line for each.
+    QString ShownLines() const
+    {
+        QStringList shown;
+        const std::size_t count = FLines ? FLines->Count() : 0;
+        shown.reserve(static_cast<qsizetype>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const TMemo::TShownLine line = Shown(i);
+            shown << (line.HiddenBytes > 0 ? ShownText(line) + CutMarkText(line.HiddenBytes) : ShownText(line));
+        }
+        return shown.join(u'\n');
+    }
+
+    // Made when a reader first asks, and kept until the view shows a changed list.
+    QString AccessibleText() const override
+    {
+        if (FStale)
+            return ShownLines();
+        if (!FAccessibleText)
+            FAccessibleText = ShownLines();
+        return *FAccessibleText;
+    }
 
     // The list changed: the view catches up once the program waits again, or when it is shown,
     // and shows the new list from its top left.
@@ -282,10 +329,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override { Edit(*event); }
     void keyPressEvent(QKeyEvent* event) override
     {
-        // Tab moves the focus on, as in the editor; a modifier alone changes nothing.
-        const bool changesNothing = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
-                                    event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control ||
-                                    event->key() == Qt::Key_Alt || event->key() == Qt::Key_Meta;
+        // A modifier alone changes nothing, as the keys left to the window do.
+        const bool changesNothing = LeftToTheWindow(*event) || event->key() == Qt::Key_Shift ||
+                                    event->key() == Qt::Key_Control || event->key() == Qt::Key_Alt ||
+                                    event->key() == Qt::Key_Meta;
         if (changesNothing)
             QAbstractScrollArea::keyPressEvent(event);
         else
@@ -326,6 +373,7 @@ private:
         if (!FStale || !FLines)
             return;
         FStale = false;
+        TextShownAnew();
         FWidest = 0;
         for (std::size_t i = 0; i < FLines->Count(); ++i) {
             const TMemo::TShownLine line = Shown(i);
@@ -339,6 +387,18 @@ private:
             FScrollHome = false;
         }
         viewport()->update();
+    }
+
+    // Tells a screen reader that is listening of the new text; without one, the text is only
+    // forgotten.
+    void TextShownAnew()
+    {
+        std::optional<QString> old;
+        old.swap(FAccessibleText);
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleTextUpdateEvent event(this, 0, old.value_or(QString()), AccessibleText());
+        QAccessible::updateAccessibility(&event);
     }
 
     void UpdateScrollRanges()
@@ -356,6 +416,7 @@ private:
 
     const TLineList* FLines = nullptr;
     mutable std::vector<TLineCoding> FCodings; // per line of the list, found when first needed
+    mutable std::optional<QString> FAccessibleText;
     TTextMeasure FMeasure;
     qreal FWidest = 0;
     bool FStale = true;
@@ -393,11 +454,12 @@ public:
 
     int HeightForLines(int count) const { return FView->HeightForLines(count); }
 
-    // The view and the editor read out as one text box, under the memo's name.
+    // The box holds one text that a reader meets, under the memo's name: the view, or the editor
+    // while the user edits.
     void SetAccessible(TAccessibleRole role, std::string_view name)
     {
         FName = std::string(name);
-        SetWidgetAccessible(this, role, name);
+        SetWidgetAccessible(this, TAccessibleRole::Pane, {});
         SetWidgetAccessible(FView, role, name);
         if (FEditor)
             FEditor->setAccessibleName(ToQString(name));
@@ -420,11 +482,13 @@ private:
     // click or key that started the editing.
     void BeginEditing(QEvent& trigger)
     {
-        FEditor = new QPlainTextEdit;
+        FEditor = new MemoEditor;
         FEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
         FEditor->setTabChangesFocus(true);
         FEditor->setTabStopDistance(FView->Measure().TabStop());
-        FEditor->setPlainText(AllLines());
+        // The lines as the view shows them, so that the editor never holds a line longer than the
+        // view does.
+        FEditor->setPlainText(FView->ShownLines());
         FEditor->setAccessibleName(ToQString(FName));
         FStack->addWidget(FEditor);
         SetScrollBars(FMemo->ScrollBars());
@@ -458,20 +522,6 @@ private:
             copy.setCommitString(input->commitString(), input->replacementStart(), input->replacementLength());
             QCoreApplication::sendEvent(target, &copy);
         }
-    }
-
-    // The lines as the view shows them, cut lines with their marks, so that the editor never holds
-    // a line longer than the view does.
-    QString AllLines() const
-    {
-        const TLineList& lines = FMemo->Lines();
-        QStringList shown;
-        shown.reserve(static_cast<qsizetype>(lines.Count()));
-        for (std::size_t i = 0; i < lines.Count(); ++i) {
-            const TMemo::TShownLine line = FView->Shown(i);
-            shown << (line.HiddenBytes > 0 ? ShownText(line) + CutMarkText(line.HiddenBytes) : ShownText(line));
-        }
-        return shown.join(u'\n');
     }
 
     const TMemo* FMemo;

@@ -3,10 +3,7 @@
 #include "vcl/TWinControl.h"
 #include "vcl/qt/QtConvert.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPalette>
-#include <QVariant>
 #include <algorithm>
 
 void PlaceWidget(QWidget* widget, TWinControl* parent, const TRect& bounds, bool visible)
@@ -76,44 +73,4 @@ void SetWidgetTabOrder(const std::vector<TWinControl*>& children)
             order.push_back(widget);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-namespace {
-
-// The dynamic property that holds a widget's role for assistive technology.
-constexpr char AccessibleRoleProperty[] = "morvoAccessibleRole";
-
-QAccessible::Role ToAccessibleRole(TAccessibleRole role)
-{
-    switch (role) {
-    case TAccessibleRole::PushButton: return QAccessible::Button;
-    case TAccessibleRole::StaticText: return QAccessible::StaticText;
-    case TAccessibleRole::Graphic: return QAccessible::Graphic;
-    case TAccessibleRole::EditableText: return QAccessible::EditableText;
-    case TAccessibleRole::Pane: break;
-    }
-    return QAccessible::Pane;
-}
-
-// Our widgets draw themselves, so Qt cannot tell what they are: a widget with a role of ours is
-// presented in that role, under its accessible name.
-QAccessibleInterface* AccessibleOf(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    const QVariant role = widget ? widget->property(AccessibleRoleProperty) : QVariant();
-    if (!role.isValid())
-        return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
-}
-
-} // namespace
-
-void SetWidgetAccessible(QWidget* widget, TAccessibleRole role, std::string_view name)
-{
-    if (!widget)
-        return;
-    static const bool installed = (QAccessible::installFactory(AccessibleOf), true);
-    (void)installed;
-    widget->setProperty(AccessibleRoleProperty, static_cast<int>(ToAccessibleRole(role)));
-    widget->setAccessibleName(ToQString(name));
 }

@@ -5,6 +5,7 @@
 
 #include "vcl/Platform.h"
 #include "vcl/TControl.h"
+#include "vcl/qt/Accessible.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,8 +57,6 @@ void SetWidgetCursor(QWidget* widget, TCursor cursor);
 void SetWidgetBackground(QWidget* widget, TColor color);
 void SetWidgetFont(QWidget* widget, const TFont& font);
 void SetWidgetTabOrder(const std::vector<TWinControl*>& children);
-// Gives the widget the role and name that assistive technology reads out.
-void SetWidgetAccessible(QWidget* widget, TAccessibleRole role, std::string_view name);
 
 // Every control's peer over its widget; TInterface is the peer interface of the control's kind.
 template <class TInterface>

@@ -39,6 +39,9 @@ LONG SystemRole(TAccessibleRole role)
     case TAccessibleRole::StaticText: return ROLE_SYSTEM_STATICTEXT;
     case TAccessibleRole::Graphic: return ROLE_SYSTEM_GRAPHIC;
     case TAccessibleRole::EditableText: return ROLE_SYSTEM_TEXT;
+    case TAccessibleRole::Dialog: return ROLE_SYSTEM_DIALOG;
+    // A main window's client area: its frame, the system's window object, is named by its caption.
+    case TAccessibleRole::Window: return ROLE_SYSTEM_CLIENT;
     case TAccessibleRole::Pane: break;
     }
     return ROLE_SYSTEM_PANE;

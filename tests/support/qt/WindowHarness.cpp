@@ -202,9 +202,33 @@ bool Accessible(const TControl* control, TAccessibleRole& role, std::string& nam
     case QAccessible::StaticText: role = TAccessibleRole::StaticText; break;
     case QAccessible::Graphic: role = TAccessibleRole::Graphic; break;
     case QAccessible::EditableText: role = TAccessibleRole::EditableText; break;
+    case QAccessible::Window: role = TAccessibleRole::Window; break;
+    case QAccessible::Dialog: role = TAccessibleRole::Dialog; break;
     default: return false;
     }
     name = accessible->text(QAccessible::Name).toStdString();
+    return true;
+}
+
+std::string AccessibleText(const TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    while (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()).toStdString() : std::string();
+}
+
+bool AccessiblePress(TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    const QString press = QAccessibleActionInterface::pressAction();
+    if (!actions || !actions->actionNames().contains(press))
+        return false;
+    actions->doAction(press);
     return true;
 }
 

@@ -294,15 +294,17 @@ void DropFiles(TControl* window, const std::vector<std::string>& files)
 
 namespace {
 
-bool RoleOf(LONG systemRole, TAccessibleRole& role)
+// The role of the system's answer; the client area of a top-level window is the window itself.
+bool RoleOf(LONG systemRole, bool topLevel, TAccessibleRole& role)
 {
     switch (systemRole) {
-    case ROLE_SYSTEM_CLIENT:
+    case ROLE_SYSTEM_CLIENT: role = topLevel ? TAccessibleRole::Window : TAccessibleRole::Pane; return true;
     case ROLE_SYSTEM_PANE: role = TAccessibleRole::Pane; return true;
     case ROLE_SYSTEM_PUSHBUTTON: role = TAccessibleRole::PushButton; return true;
     case ROLE_SYSTEM_STATICTEXT: role = TAccessibleRole::StaticText; return true;
     case ROLE_SYSTEM_GRAPHIC: role = TAccessibleRole::Graphic; return true;
     case ROLE_SYSTEM_TEXT: role = TAccessibleRole::EditableText; return true;
+    case ROLE_SYSTEM_DIALOG: role = TAccessibleRole::Dialog; return true;
     default: return false;
     }
 }
@@ -329,36 +331,59 @@ private:
 
 } // namespace
 
-bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
+namespace {
+
+// What a screen reader asks about the control: the accessible object of the control's window, or,
+// for a graphic control, of the window it stands in, with the child that it hits at the control's
+// middle. False when the system gives none.
+bool AccessibleObjectOf(const TControl* control, TComReference<IAccessible>& accessible, VARIANT& child)
 {
-    // As a screen reader asks: the accessible object of the control's window, or, for a graphic
-    // control, of the window it stands in, at the control's middle.
     HWND own = WindowOf(control);
     HWND wnd = own ? own : ChildHostOf(control ? control->Parent() : nullptr);
     if (!wnd)
         return false;
     static thread_local const HRESULT comStarted = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     (void)comStarted;
-    TComReference<IAccessible> accessible;
     if (FAILED(AccessibleObjectFromWindow(wnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(accessible.Out())))
         || !accessible)
         return false;
-    VARIANT child{};
+    child = VARIANT{};
     child.vt = VT_I4;
     child.lVal = CHILDID_SELF;
-    if (!own) {
-        POINT middle{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2};
-        ClientToScreen(wnd, &middle);
-        VARIANT hit{};
-        if (FAILED(accessible->accHitTest(middle.x, middle.y, &hit)) || hit.vt != VT_I4 || hit.lVal == CHILDID_SELF) {
-            VariantClear(&hit);
-            return false;
-        }
-        child = hit;
+    if (own)
+        return true;
+    POINT middle{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2};
+    ClientToScreen(wnd, &middle);
+    VARIANT hit{};
+    if (FAILED(accessible->accHitTest(middle.x, middle.y, &hit)) || hit.vt != VT_I4 || hit.lVal == CHILDID_SELF) {
+        VariantClear(&hit);
+        return false;
     }
+    child = hit;
+    return true;
+}
+
+std::string Utf8From(BSTR text)
+{
+    const int length = static_cast<int>(SysStringLen(text));
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    return bytes;
+}
+
+} // namespace
+
+bool Accessible(const TControl* control, TAccessibleRole& role, std::string& name)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    if (!AccessibleObjectOf(control, accessible, child))
+        return false;
     VARIANT systemRole{};
-    if (FAILED(accessible->get_accRole(child, &systemRole)) || systemRole.vt != VT_I4 || !RoleOf(systemRole.lVal, role))
+    const bool topLevel = child.lVal == CHILDID_SELF && !GetParent(WindowOf(control));
+    if (FAILED(accessible->get_accRole(child, &systemRole)) || systemRole.vt != VT_I4
+        || !RoleOf(systemRole.lVal, topLevel, role))
         return false;
     BSTR text = nullptr;
     if (FAILED(accessible->get_accName(child, &text)))
@@ -372,6 +397,37 @@ bool Accessible(const TControl* control, TAccessibleRole& role, std::string& nam
         SysFreeString(text);
     }
     return true;
+}
+
+std::string AccessibleText(const TControl* control)
+{
+    // A text box's text is the value of its window's object; a label, painted by its parent, reads
+    // as its name.
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    if (!AccessibleObjectOf(control, accessible, child))
+        return {};
+    BSTR text = nullptr;
+    const HRESULT asked = child.lVal == CHILDID_SELF ? accessible->get_accValue(child, &text)
+                                                      : accessible->get_accName(child, &text);
+    if (FAILED(asked) || !text)
+        return {};
+    std::string result = Utf8From(text);
+    SysFreeString(text);
+    return result;
+}
+
+bool AccessiblePress(TControl* control)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    if (!AccessibleObjectOf(control, accessible, child))
+        return false;
+    BSTR action = nullptr;
+    if (FAILED(accessible->get_accDefaultAction(child, &action)) || !action)
+        return false;
+    SysFreeString(action);
+    return SUCCEEDED(accessible->accDoDefaultAction(child));
 }
 
 } // namespace WindowHarness

@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""Reads and works the real window through the system's accessibility client (AT-SPI), as a
+screen reader does: the window is a frame named by its title; Convert and Quit are push buttons
+whose action runs them; the text box is one multi-line text named "Converted lines"; no object
+that takes the focus is without a name or a size. Pressing Convert through the interface opens
+"Select a Morvo file", where the old file's path is set and Open pressed, again through the
+interface; the message is a modal dialog whose text and OK button a reader finds, and the text box
+holds the new file's lines right away. OK closes the message and Quit ends the program.
+
+Usage: screen-reader.py OLD_FILE EXPECTED_NEW_FILE TREE_FILE
+The tree as the reader saw it at each step is written to TREE_FILE for a person to read.
+"""
+import sys
+import time
+
+import pyatspi
+
+TITLE = "Morvo51 / 52 / 53 to Morvo54 Ini Converter"
+WAIT_SECONDS = 20
+
+old_file, expected_file, tree_file = sys.argv[1:4]
+tree_out = open(tree_file, "w", encoding="utf-8")
+
+
+def fail(message):
+    print(f"FAILED: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find):
+    end = time.time() + WAIT_SECONDS
+    while time.time() < end:
+        try:
+            found = find()
+        except Exception:  # an object may go away while it is read: look again
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    shown = [f"{w.getRoleName()} \"{w.name}\" {sorted(states(w))}"
+             for app in pyatspi.Registry.getDesktop(0) if app is not None for w in app if w is not None]
+    fail(f"{what} did not appear; the windows are {shown}")
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def actions(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def size(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.width, extents.height
+
+
+def text_of(accessible):
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def write_tree(heading, root):
+    tree_out.write(f"== {heading}\n")
+
+    def node(accessible, depth):
+        width, height = size(accessible)
+        line = f"{'  ' * depth}{accessible.getRoleName()} \"{accessible.name}\" {width}x{height}"
+        line += f" [{', '.join(sorted(states(accessible)))}]"
+        if actions(accessible):
+            line += f" actions={actions(accessible)}"
+        text = text_of(accessible)
+        if text:
+            line += f" text={text[:60]!r}{'...' if len(text) > 60 else ''}"
+        tree_out.write(line + "\n")
+        for child in accessible:
+            if child is not None:
+                node(child, depth + 1)
+
+    node(root, 0)
+    tree_out.flush()
+
+
+def program_window(title, roles):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == title and window.getRoleName() in roles \
+                    and "showing" in states(window):
+                return window
+    return None
+
+
+def find(root, role, name):
+    return [a for a in walk(root) if a.getRoleName() == role and a.name == name and "showing" in states(a)]
+
+
+def press(accessible, what):
+    names = actions(accessible)
+    if not names:
+        fail(f"{what} has no action")
+    if not accessible.queryAction().doAction(0):
+        fail(f"{what}'s action \"{names[0]}\" failed")
+
+
+# ---- The window, as the reader meets it.
+frame = wait_for(f"the frame \"{TITLE}\"", lambda: program_window(TITLE, {"frame"}))
+write_tree("the window", frame)
+buttons = {}
+for name in ("Convert", "Quit"):
+    found = find(frame, "push button", name)
+    if len(found) != 1:
+        fail(f"{len(found)} push buttons named \"{name}\"")
+    buttons[name] = found[0]
+    if actions(found[0])[:1] != ["Press"]:
+        fail(f"\"{name}\" offers {actions(found[0])}, not Press")
+memos = [a for a in walk(frame) if a.getRoleName() == "text"]
+if [m.name for m in memos] != ["Converted lines"]:
+    fail(f"the text objects are {[m.name for m in memos]}, not one \"Converted lines\"")
+memo = memos[0]
+if "multi line" not in states(memo) or text_of(memo) is None:
+    fail(f"\"Converted lines\" is not a multi-line text: {states(memo)}")
+for accessible in walk(frame):
+    if "focusable" in states(accessible) and (not accessible.name or 0 in size(accessible)):
+        fail(f"a focusable {accessible.getRoleName()} \"{accessible.name}\" of {size(accessible)}")
+
+# ---- Convert, pressed through the interface, asks for the old file.
+press(buttons["Convert"], "Convert")
+chooser = wait_for("\"Select a Morvo file\"", lambda: program_window("Select a Morvo file", {"dialog", "file chooser"}))
+name_box = wait_for("the file name box", lambda: [a for a in walk(chooser)
+                                                  if a.getRoleName() == "text" and "focused" in states(a)])[0]
+name_box.queryEditableText().setTextContents(old_file)
+opened = find(chooser, "push button", "Open")
+if not opened:
+    fail("\"Select a Morvo file\" has no Open button")
+press(opened[0], "Open")
+
+# ---- The message: a modal dialog with its text and its button.
+message = wait_for("the message \"Information\"", lambda: program_window("Information", {"dialog", "alert"}))
+write_tree("the message", message)
+if "modal" not in states(message):
+    fail(f"the message is not modal: {states(message)}")
+texts = [text_of(a) for a in walk(message) if a.getRoleName() == "label"]
+if "Saved as Morvo54.ini" not in texts:
+    fail(f"the message's texts are {texts}")
+ok = find(message, "push button", "OK")
+if len(ok) != 1 or actions(ok[0])[:1] != ["Press"]:
+    fail("the message has no OK push button with Press")
+wait_for("the message taking the focus", lambda: "active" in states(message))
+
+# ---- The text box holds the new file's lines as soon as the message shows.
+with open(expected_file, "rb") as expected:
+    lines = expected.read().decode("cp1252").split("\r\n")[:-1]
+shown = text_of(memo).split("\n")
+if shown != [line.replace("\r", "") for line in lines]:
+    fail(f"\"Converted lines\" reads {len(shown)} lines, not the {len(lines)} of the new file")
+
+press(ok[0], "OK")
+wait_for("the message closing", lambda: program_window("Information", {"dialog", "alert"}) is None or None)
+write_tree("after the message", frame)
+press(buttons["Quit"], "Quit")
+print(f"screen reader: {len(shown)} lines read, Convert, Open, OK and Quit pressed")

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real window read and worked by the system's accessibility client, as a screen reader does
+# (screen-reader.py), on a display of its own with a window manager, in a desktop session of its
+# own (a session bus, on which the accessibility bus starts when the client asks for it). The
+# session says that assistive technology is on, as a desktop with a screen reader does; the
+# program learns it from the session, nothing tells it by hand.
+#
+# Usage: screen-reader.sh PROGRAM OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
+set -euo pipefail
+
+program=$1 old_file=$2 expected=$3 shots=$4
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid="" wm_pid=""
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+
+mkdir -p "$shots" "$work/Games/Morvo53"
+cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
+
+# The session: its bus, assistive technology switched on, the program, and the reader.
+export work program here expected shots
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+    "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    /usr/bin/python3 "$here/screen-reader.py" "$work/Games/Morvo53/Morvo53.ini" "$expected" \
+        "$shots/accessibility-tree.txt" || { kill $program_pid; exit 1; }
+    status=0
+    timeout 20 tail --pid=$program_pid -f /dev/null || { echo "FAILED: Quit did not end the program" >&2; exit 1; }
+    wait $program_pid || status=$?
+    [ $status -eq 0 ] || { echo "FAILED: the program ended with exit status $status" >&2; exit 1; }
+'
+cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
+echo "Read and worked through AT-SPI; the tree the reader saw is in $shots/accessibility-tree.txt"
