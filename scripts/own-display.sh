@@ -1,7 +1,7 @@
 # Sourced by the scripts that show windows on a display of their own (scripts/wine-session,
-# tests/e2e/convert-as-a-person.sh, bench/gui_startup.sh), so that they run beside a desktop or in
-# CI without clashing: Xvfb on the first free display number and, where windows must be framed as a
-# desktop frames them, the window manager (openbox).
+# tests/e2e/convert-as-a-person.sh, tests/e2e/screen-reader.sh, bench/gui_startup.sh), so that they
+# run beside a desktop or in CI without clashing: Xvfb on the first free display number and, where
+# windows must be framed as a desktop frames them, the window manager (openbox).
 #
 # start_display WORK_FOLDER [XVFB_ARGUMENT...]: starts Xvfb, logging into WORK_FOLDER, and exports
 #   DISPLAY. -noreset keeps the server as it is between one program's end and the next one's start.

@@ -10,23 +10,17 @@ set -euo pipefail
 
 program=$1 old_file=$2 expected=$3 shots=$4
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/own-display.sh"
 work=$(mktemp -d)
-xvfb_pid="" wm_pid=""
 cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+start_display "$work"
+start_window_manager "$work"
 
 mkdir -p "$shots" "$work/Games/Morvo53"
 cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
