@@ -1,6 +1,6 @@
 // A file loads into the lines that a plain reading of its line breaks gives, and saving and
-// loading again keeps them; a line limit keeps the first lines, and a visitor of the load sees
-// every line of the file. The reader gives the same lines when they are taken in runs, skipped or
+// loading again keeps them; a line limit keeps the first lines, and lines added one by one from
+// a reader are the same. The reader gives the same lines when they are taken in runs, skipped or
 // read one by one, wherever its pieces cut them.
 
 #include "FuzzFolder.h"
@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t index = 0; index < limited.Count(); ++index)
         FUZZ_CHECK(limited.Strings(index) == expected[index]);
 
-    TLineList visited;
-    std::vector<Text> seen;
-    visited.LoadFromFile(folder / "in.ini", limit, [&seen](std::string_view line) { seen.emplace_back(line); });
-    FUZZ_CHECK(seen == expected);
-    FUZZ_CHECK(LinesOf(visited) == LinesOf(limited));
+    TLineList added;
+    TLineReader lines(folder / "in.ini", TLineList::DefaultCapacity, 1 + size % 11);
+    while (added.AddNextLine(lines)) {
+    }
+    FUZZ_CHECK(LinesOf(added) == expected);
 
     // Small pieces put the cuts everywhere; the size of the input chooses them and the runs.
     TLineReader reader(folder / "in.ini", TLineList::DefaultCapacity, 1 + size % 13);
@@ -61,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     byRuns.push_back(std::move(line));
                 reader.SkipLines(run);
             } else {
-                reader.ReadLines(run, [&byRuns](std::string_view line) { byRuns.emplace_back(line); });
+                do
+                    byRuns.emplace_back(*reader.Next());
+                while (!reader.Passed(run));
             }
             continue;
         }

@@ -1,7 +1,7 @@
-// The scan of an old file learns the same about it whether every line is shown to it one by one
-// or it reads the rest of the file itself, counting runs of plain entries at once: the entries
-// past the kept lines, the late list sections, the other sections and the settings sections. And
-// a run's count of plain entries is the one that reading its lines one by one gives.
+// The reading of an old file learns the same about it whether it looks at every line or counts
+// runs of plain entries at once, wherever the reader's pieces cut the file: the kept lines, the
+// entries from each of them on, the late list sections, the other sections and the settings
+// sections. And a run's count of plain entries is the one that reading its lines one by one gives.
 // The input's first byte chooses the size of the reader's pieces, its second how many lines are
 // kept; the rest is the file. Short names for the sections let inputs reach them.
 
@@ -23,7 +23,8 @@ TOldFileScan MakeScan(std::size_t keptLines)
 
 // What a scan learned, in a form to compare; the settings as a reader built on them reads them.
 struct TLearned {
-    std::size_t EntriesPastKeptLines;
+    std::vector<Text> KeptLines;
+    std::vector<std::size_t> EntriesFrom;
     std::vector<std::optional<TOldFileScan::TLateListSection>> LateListSections;
     std::vector<Text> OtherSections;
     std::size_t OtherSectionsNotNamed;
@@ -35,7 +36,7 @@ struct TLearned {
             return a.has_value() == b.has_value()
                    && (!a || (a->Header == b->Header && a->LineNumber == b->LineNumber && a->Entries == b->Entries));
         };
-        return EntriesPastKeptLines == other.EntriesPastKeptLines
+        return KeptLines == other.KeptLines && EntriesFrom == other.EntriesFrom
                && std::equal(LateListSections.begin(), LateListSections.end(), other.LateListSections.begin(),
                              other.LateListSections.end(), sameLate)
                && OtherSections == other.OtherSections && OtherSectionsNotNamed == other.OtherSectionsNotNamed
@@ -43,9 +44,13 @@ struct TLearned {
     }
 };
 
-TLearned Learned(TOldFileScan& scan, const Text& path)
+TLearned Learned(TOldFileScan& scan, const TLineList& head, const Text& path)
 {
-    TLearned learned{scan.EntriesPastKeptLines(), {}, scan.TakeOtherSections(), scan.OtherSectionsNotNamed(), {}};
+    TLearned learned{{}, {}, {}, scan.TakeOtherSections(), scan.OtherSectionsNotNamed(), {}};
+    for (std::size_t index = 0; index <= head.Count(); ++index) {
+        learned.KeptLines.emplace_back(head.Strings(index));
+        learned.EntriesFrom.push_back(scan.EntriesFrom(index));
+    }
     for (std::size_t list = 0; list < TOldFileScan::ListCount; ++list)
         learned.LateListSections.push_back(scan.LateListSection(list));
     const TProfileReader settings(path, TLineList::DefaultCapacity, scan.TakeSettings());
@@ -87,18 +92,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file(reinterpret_cast<const char*>(data) + 2, size - 2);
     const Text path = folder.Write("Morvo53.ini", file);
 
-    TOldFileScan oneByOne = MakeScan(keptLines);
-    for (const Text& line : PlainLines(file))
-        oneByOne.Line(line);
+    TOldFileScan lineByLine = MakeScan(keptLines);
+    TLineList lineByLineHead;
+    TLineReader wholePieces(path, TLineList::DefaultCapacity);
+    lineByLine.Read(wholePieces, lineByLineHead, TOldFileScan::TReading::LineByLine);
 
     TOldFileScan byRuns = MakeScan(keptLines);
-    TLineReader reader(path, TLineList::DefaultCapacity, pieceSize);
-    for (std::size_t index = 0; index < keptLines; ++index)
-        if (const auto line = reader.Next())
-            byRuns.Line(*line);
-    byRuns.ReadRest(reader);
+    TLineList byRunsHead;
+    TLineReader smallPieces(path, TLineList::DefaultCapacity, pieceSize);
+    byRuns.Read(smallPieces, byRunsHead);
 
-    FUZZ_CHECK(Learned(byRuns, path) == Learned(oneByOne, path));
+    FUZZ_CHECK(Learned(byRuns, byRunsHead, path) == Learned(lineByLine, lineByLineHead, path));
+    // The kept lines are the file's first lines, byte for byte, a byte-order mark included.
+    const std::vector<std::string> lines = PlainLines(file);
+    FUZZ_CHECK(byRunsHead.Count() == std::min(keptLines, lines.size()));
+    for (std::size_t index = 0; index < byRunsHead.Count(); ++index)
+        FUZZ_CHECK(byRunsHead.Strings(index) == lines[index]);
 
     // The whole lines of the file, as one run.
     const std::size_t lastLineBreak = file.find_last_of("\r\n");

@@ -4,6 +4,7 @@
 // is the file.
 
 #include "FuzzFolder.h"
+#include "core/LineReader.h"
 #include "core/ProfileReader.h"
 
 #include <cstdio>
@@ -30,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reader.ReadString(fields[0], fields[1], fields[2]) == value);
 
     TProfileReader::TSectionScan scan{fields[0], "MorvoConfigs"};
-    TLineList head;
-    head.LoadFromFile(path, 1, [&scan](std::string_view line) { scan.Line(line); });
+    TLineReader lines(path, TLineList::DefaultCapacity);
+    for (bool firstLine = true; const auto line = lines.Next(); firstLine = false)
+        scan.Line(firstLine ? WithoutByteOrderMark(*line) : *line);
     const TProfileReader scanned(path, TLineList::DefaultCapacity, std::move(scan));
     FUZZ_CHECK(scanned.ReadString(fields[0], fields[1], fields[2]) == value);
     FUZZ_CHECK(scanned.HasSection(fields[0]) == reader.HasSection(fields[0]));

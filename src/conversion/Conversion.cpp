@@ -51,7 +51,7 @@ constexpr TSettingLine SettingLines[] = {
 enum class TEntryCopy { Unchanged, TriggerRewrite };
 
 struct TListSection {
-    std::string_view OldHeaderSuffix; // found at position 2 or later of the old header line
+    std::string_view OldHeaderSuffix; // see IsListHeader
     std::string_view NewHeader;
     TEntryCopy Copy;
 };
@@ -64,12 +64,11 @@ constexpr TListSection ListSections[] = {
 };
 static_assert(std::size(ListSections) == TOldFileScan::ListCount);
 
-// The index of the first line holding suffix at position 2 or later: a line that merely starts
-// with it is not a header.
+// The index of the first line that is the header of the list section with that suffix.
 std::optional<std::size_t> FindOldHeader(const TLineList& input, std::string_view suffix)
 {
     for (std::size_t index = 0; index < LineWindow; ++index)
-        if (Find(suffix, input.Strings(index)) > 1)
+        if (IsListHeader(input.Strings(index), suffix))
             return index;
     return std::nullopt;
 }
@@ -100,21 +99,6 @@ TCopyEnd CopyEntries(const TListSection& section, std::size_t first, const TLine
     return {LineWindow, TCopyStop::LineLimit};
 }
 
-// The entries from index on up to the next section header or the end of the file: in input, and
-// for a section still open at the end of input's lines, past them as the scan counted.
-std::size_t EntriesFrom(std::size_t index, const TLineList& input, const TOldFileScan& scan)
-{
-    std::size_t entries = 0;
-    for (; index < input.Count(); ++index) {
-        const TLineKind kind = KindOfLine(input.Strings(index));
-        if (kind == TLineKind::SectionHeader)
-            return entries;
-        if (kind == TLineKind::Entry)
-            ++entries;
-    }
-    return entries + scan.EntriesPastKeptLines();
-}
-
 // Appends list section number list of the table and gives the account of its copy.
 TListSectionAccount AppendListSection(std::size_t list, const TLineList& input, const TOldFileScan& scan,
                                       TLineList& output, const Text& DedicatedField)
@@ -124,7 +108,10 @@ TListSectionAccount AppendListSection(std::size_t list, const TLineList& input, 
     output.Add(section.NewHeader);
     if (const auto header = FindOldHeader(input, section.OldHeaderSuffix)) {
         const TCopyEnd end = CopyEntries(section, *header + 1, input, output, DedicatedField);
-        account = {KeptHeader(input.Strings(*header)), end.Index + 1, end.Stop, EntriesFrom(end.Index, input, scan)};
+        // The account names the header as the reading of the file saw it (see TOldFileScan::Read).
+        const std::string_view headerLine = input.Strings(*header);
+        const Text oldHeader = KeptHeader(*header == 0 ? WithoutByteOrderMark(headerLine) : headerLine);
+        account = {oldHeader, end.Index + 1, end.Stop, scan.EntriesFrom(end.Index)};
     } else if (const auto& lateSection = scan.LateListSection(list)) {
         account = {lateSection->Header, lateSection->LineNumber, TCopyStop::HeaderPastLimit, lateSection->Entries};
     }
@@ -219,8 +206,7 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
     TOldFileScan scan = MakeOldFileScan();
     TLineList head;
     head.SetCapacity(input.Capacity());
-    head.LoadFromFile(oldFile, LineWindow, [&scan](std::string_view line) { scan.Line(line); },
-                      [&scan](TLineReader& rest) { scan.ReadRest(rest); });
+    scan.Read(oldFile, head);
     {
         const TProfileReader settings(oldFile, input.Capacity(), scan.TakeSettings());
         if (!IsOldLayoutFile(settings, head)) {

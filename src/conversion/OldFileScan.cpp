@@ -7,11 +7,18 @@
 TLineKind KindOfLine(std::string_view line)
 {
     const std::string_view text = TrimBlanks(line);
-    if (text.empty() || text.front() == ';')
-        return TLineKind::Nothing;
-    if (text.front() == '[' && text.back() == ']')
+    if (text.empty())
+        return TLineKind::Blank;
+    if (text.front() == ';')
+        return TLineKind::Comment;
+    if (text.back() == ']' && TProfileReader::SectionName(text))
         return TLineKind::SectionHeader;
     return TLineKind::Entry;
+}
+
+bool IsListHeader(std::string_view line, std::string_view suffix)
+{
+    return Find(suffix, line) > 1;
 }
 
 Text KeptHeader(std::string_view line)
@@ -31,73 +38,125 @@ TOldFileScan::TOldFileScan(std::string_view settingsSection, std::string_view ne
 {
 }
 
-// A header, an empty line, blanks, a comment, or the first line of the file, which may start with
-// a byte-order mark: the settings reader looks at each of them.
-void TOldFileScan::OtherLine(std::string_view line)
+void TOldFileScan::Read(const Text& path, TLineList& head)
 {
-    FSettings.Line(line);
-    switch (KindOfLine(line)) {
-    case TLineKind::SectionHeader:
-        Header(line);
-        break;
-    case TLineKind::Entry:
-        if (FLineNumber > FKeptLines)
+    TLineReader reader(path, head.Capacity());
+    Read(reader, head);
+}
+
+void TOldFileScan::Read(TLineReader& reader, TLineList& head, TReading reading)
+{
+    // Room for the kept lines as large as the file, as a load makes it (see TLineList::LoadFromFile).
+    if (FKeptLines > 0)
+        head.Reserve(static_cast<std::size_t>(reader.FileSize()));
+    while (const auto next = NextLine(reader, head, reading)) {
+        ++FLineNumber;
+        if (FLineNumber <= FKeptLines)
+            FKeptEntriesBefore.push_back(FKeptEntriesBefore.back());
+        // No reader looks at the byte-order mark that may start the file; the list keeps it.
+        const std::string_view line = FLineNumber == 1 ? WithoutByteOrderMark(*next) : *next;
+
+        // The most common line, an entry that shows what it is at its first byte: to the
+        // settings reader a key line at most.
+        if (!line.empty() && IsPlainFirstByte(line.front())) {
+            if (FSettings.InSection())
+                FSettings.Line(line);
             CountEntries(1);
-        break;
-    case TLineKind::Nothing:
-        break;
-    }
-}
-
-void TOldFileScan::ReadRest(TLineReader& reader)
-{
-    for (;;) {
-        // Runs need the line numbers past the kept lines and the first line seen (which may start
-        // with a byte-order mark); inside a settings section every line matters to the settings.
-        if (FLineNumber >= FKeptLines && FLineNumber > 0 && !FSettings.InSection()) {
-            if (const std::string_view run = reader.PeekLines(RunBytes); !run.empty()) {
-                ReadRun(reader, run);
-                continue;
-            }
+            continue;
         }
-        const auto line = reader.Next();
-        if (!line)
-            return;
-        Line(*line);
+        switch (KindOfLine(line)) {
+        case TLineKind::SectionHeader:
+            // A section begins, for the settings reader and the account alike.
+            FSettings.Line(line);
+            SectionHeader(line);
+            break;
+        case TLineKind::Entry:
+            // To the settings reader, as to Windows, an entry such as "[GG]Zed=1" opens a section.
+            FSettings.Line(line);
+            CountEntries(1);
+            break;
+        case TLineKind::Comment:
+            // No entry; to the settings reader, as to Windows, ";Key=1" holds the key ";Key".
+            FSettings.Line(line);
+            break;
+        case TLineKind::Blank:
+            // Nothing to anyone.
+            break;
+        }
     }
+    head.ReleaseUnusedRoom();
 }
 
-void TOldFileScan::ReadRun(TLineReader& reader, std::string_view run)
+// The next line that the loop looks at. The first lines are read straight into the list copy's
+// list. Past them, outside the settings sections, runs of plain entries are counted here and
+// never reach the loop; a run that holds any other line is read line by line. The first line of
+// the file is always looked at, for its byte-order mark.
+std::optional<std::string_view> TOldFileScan::NextLine(TLineReader& reader, TLineList& head, TReading reading)
 {
-    const auto entries = PlainEntryCount(run);
-    if (!entries) {
-        reader.ReadLines(run, [this](std::string_view line) { Line(line); });
-        return;
+    if (FLineNumber < FKeptLines)
+        return head.AddNextLine(reader);
+    while (reading == TReading::CountingRuns && FRunLineByLine.empty() && FLineNumber > 0 && !FSettings.InSection()) {
+        const std::string_view run = reader.PeekLines(RunBytes);
+        if (run.empty())
+            break;
+        const auto entries = PlainEntryCount(run);
+        if (!entries) {
+            FRunLineByLine = run;
+            break;
+        }
+        reader.SkipLines(run);
+        FLineNumber += *entries;
+        CountEntries(*entries);
     }
-    reader.SkipLines(run);
-    FLineNumber += *entries;
-    CountEntries(*entries);
+    const auto line = reader.Next();
+    if (!FRunLineByLine.empty() && reader.Passed(FRunLineByLine))
+        FRunLineByLine = {};
+    return line;
 }
 
-void TOldFileScan::CountLateEntries(std::size_t entries)
+std::size_t TOldFileScan::EntriesFrom(std::size_t index) const
 {
-    for (std::size_t list = 0; list < ListCount; ++list)
-        if (FCountingFor[list])
-            FLateListSections[list]->Entries += entries;
+    const std::size_t keptEnd = FKeptEntriesBefore.size() - 1;
+    index = std::min(index, keptEnd);
+    const auto header = std::ranges::lower_bound(FKeptHeaders, index);
+    if (header != FKeptHeaders.end())
+        return FKeptEntriesBefore[*header] - FKeptEntriesBefore[index];
+    // The section is still open at the end of the kept lines.
+    return FKeptEntriesBefore[keptEnd] - FKeptEntriesBefore[index] + FEntriesPastKeptLines;
 }
 
-void TOldFileScan::Header(std::string_view line)
+// Counts entries that end at the current line: of the kept lines; past them, the rest of the
+// section open there until the first header past them, then those of the late list section open,
+// if any.
+void TOldFileScan::CountEntries(std::size_t entries)
 {
-    if (FLineNumber > FKeptLines) {
+    if (FLineNumber <= FKeptLines)
+        FKeptEntriesBefore.back() += static_cast<std::uint32_t>(entries);
+    else if (!FHeaderPastKeptLines)
+        FEntriesPastKeptLines += entries;
+    else
+        for (std::size_t list = 0; list < ListCount; ++list)
+            if (FCountingFor[list])
+                FLateListSections[list]->Entries += entries;
+}
+
+void TOldFileScan::SectionHeader(std::string_view line)
+{
+    if (FLineNumber <= FKeptLines)
+        FKeptHeaders.push_back(static_cast<std::uint32_t>(FLineNumber - 1));
+    else {
         FHeaderPastKeptLines = true;
         // Only the first late header of each list counts: the copy would have started there.
         for (std::size_t list = 0; list < ListCount; ++list) {
-            FCountingFor[list] = !FLateListSections[list] && Find(FListSuffixes[list], line) > 1;
+            FCountingFor[list] = !FLateListSections[list] && IsListHeader(line, FListSuffixes[list]);
             if (FCountingFor[list])
                 FLateListSections[list] = TLateListSection{KeptHeader(line), FLineNumber};
         }
     }
-    if (IsListHeader(line) || IsSettingsHeader(line))
+    // The copy takes any header holding a list's suffix for that list, not for a section the new
+    // layout leaves out.
+    const auto isListHeader = [line](std::string_view suffix) { return IsListHeader(line, suffix); };
+    if (std::ranges::any_of(FListSuffixes, isListHeader) || IsSettingsHeader(line))
         return;
     Text header = KeptHeader(line);
     if (FOtherSectionsSeen.contains(header))
@@ -110,17 +169,9 @@ void TOldFileScan::Header(std::string_view line)
     FOtherSections.push_back(std::move(header));
 }
 
-// The copy finds a list section by its suffix at position 2 or later, so any header holding one
-// is taken for that list, not for a section the new layout leaves out.
-bool TOldFileScan::IsListHeader(std::string_view line) const
-{
-    return std::ranges::any_of(FListSuffixes, [line](std::string_view suffix) { return Find(suffix, line) > 1; });
-}
-
-// The settings are read by section name, as the profile reader matches it: blanks and letter case
-// aside.
+// The settings are read by section name, as the settings reader matches it: blanks and letter
+// case aside.
 bool TOldFileScan::IsSettingsHeader(std::string_view line) const
 {
-    const std::string_view header = TrimBlanks(line);
-    return SameText(TrimBlanks(header.substr(1, header.size() - 2)), FSettingsSection);
+    return SameText(*TProfileReader::SectionName(line), FSettingsSection);
 }

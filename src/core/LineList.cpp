@@ -18,38 +18,42 @@ constexpr std::string_view LineBreak = "\r\n";
 void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit)
 {
     TLineReader reader(path, FCapacity);
-    Replace(ReadLines(reader, lineLimit, nullptr));
-}
-
-TLineList::TLoadedLines TLineList::ReadLines(TLineReader& reader, std::size_t lineLimit,
-                                             const TKeptLineFunction* eachLine)
-{
     // One allocation as large as the file, filled by the reader directly: growing by doubling, or
     // a long line taken in a copy of its own first, would need up to twice the memory. Only the
     // part the lines fill is ever touched.
-    TLoadedLines lines;
-    lines.Bytes.reserve(static_cast<std::size_t>(reader.FileSize()));
-    // The reader has checked that the file holds no more than the list's capacity, so every
-    // position fits the line index.
-    while (lines.LineStarts.size() < lineLimit) {
-        const std::size_t start = lines.Bytes.size();
-        if (!reader.AppendNext(lines.Bytes))
-            break;
-        lines.LineStarts.push_back(static_cast<std::uint32_t>(start));
-        if (eachLine)
-            (*eachLine)(std::string_view(lines.Bytes).substr(start));
+    TLineList lines;
+    lines.SetCapacity(FCapacity);
+    lines.Reserve(static_cast<std::size_t>(reader.FileSize()));
+    while (lines.Count() < lineLimit && lines.AddNextLine(reader)) {
     }
-    // The first lines of a long file keep only the memory they need.
-    if (lines.Bytes.size() < lines.Bytes.capacity() / 2)
-        lines.Bytes.shrink_to_fit();
-    return lines;
+    lines.ReleaseUnusedRoom();
+    TakeLines(std::move(lines));
 }
 
-void TLineList::Replace(TLoadedLines lines)
+std::optional<std::string_view> TLineList::AddNextLine(TLineReader& reader)
 {
-    FBytes = std::move(lines.Bytes);
-    FLineStarts = std::move(lines.LineStarts);
+    // The reader holds the file to the list's capacity, so every position fits the line index.
+    const std::size_t start = FBytes.size();
+    bool found = false;
+    try {
+        found = reader.AppendNext(FBytes);
+    } catch (...) {
+        // A failed read may have appended the first part of a long line.
+        FBytes.resize(start);
+        throw;
+    }
+    if (!found)
+        return std::nullopt;
+    FLineStarts.push_back(static_cast<std::uint32_t>(start));
     Changed();
+    return std::string_view(FBytes).substr(start);
+}
+
+void TLineList::ReleaseUnusedRoom()
+{
+    // The first lines of a long file keep only the memory they need.
+    if (FBytes.size() < FBytes.capacity() / 2)
+        FBytes.shrink_to_fit();
 }
 
 bool TLineList::SaveToStream(std::FILE* stream) const

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,22 +38,16 @@ public:
     // whole. Either way the list keeps its content and OnChange is not called.
     void LoadFromFile(const Text& path, std::size_t lineLimit = AllLines);
 
-    // As LoadFromFile(path, lineLimit), but the file is read to its end and eachLine, called as
-    // eachLine(std::string_view line), sees every line of it in file order, kept or not, the view
-    // valid only during the call: a caller learns about the whole file in the same pass while the
-    // list keeps only its head, and the lines past the limit take no memory of the list's.
-    // Throws as LoadFromFile, and what eachLine throws; eachLine may then have seen part of the
-    // file, and the list keeps its content.
-    template <class TLineVisitor>
-    void LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine);
+    // Appends the next line of reader as the new last line, read straight into the list so that a
+    // long line takes no copy of its own on the way, and gives it as Strings would; nothing at the
+    // end of the file. For a caller that reads a file for purposes of its own and keeps its lines:
+    // the reader's byteLimit must be at most Capacity(). Throws what the reader throws; the list
+    // is then unchanged.
+    std::optional<std::string_view> AddNextLine(TLineReader& reader);
 
-    // As above, but eachKeptLine sees the lines kept, and then readRest, called as
-    // readRest(TLineReader& reader), reads the rest of the file from the reader as it likes: by
-    // the line, or by runs of lines where it can count them without looking at each (see
-    // TLineReader::PeekLines). Throws as above, and what readRest throws.
-    template <class TKeptLineVisitor, class TRestReader>
-    void LoadFromFile(const Text& path, std::size_t lineLimit, TKeptLineVisitor&& eachKeptLine,
-                      TRestReader&& readRest);
+    // Gives back the room that Reserve made and the lines do not fill, when that is more than
+    // the lines take.
+    void ReleaseUnusedRoom();
 
     // Writes every line followed by CR LF to the file at path, creating or replacing it, as a
     // TFileReplacement (core/FileSystem.h) does: a hidden file in the same folder first, private
@@ -109,43 +104,9 @@ public:
     std::function<void()> OnChange;
 
 private:
-    struct TLoadedLines {
-        Text Bytes;
-        std::vector<std::uint32_t> LineStarts;
-    };
-    using TKeptLineFunction = std::function<void(std::string_view line)>;
-
-    // The first lineLimit lines of reader, each shown to eachLine when there is one.
-    [[nodiscard]] static TLoadedLines ReadLines(TLineReader& reader, std::size_t lineLimit,
-                                                const TKeptLineFunction* eachLine);
-    // Takes lines as the whole content.
-    void Replace(TLoadedLines lines);
     void Changed() const;
 
     Text FBytes;                            // the bytes of every line, one after another
     std::vector<std::uint32_t> FLineStarts; // where each line begins in FBytes
     std::size_t FCapacity = DefaultCapacity;
 };
-
-template <class TLineVisitor>
-void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, TLineVisitor&& eachLine)
-{
-    // A long file passes here line by line, so eachLine is compiled into this loop rather than
-    // called through a pointer.
-    LoadFromFile(path, lineLimit, eachLine, [&eachLine](TLineReader& rest) {
-        while (const auto line = rest.Next())
-            eachLine(*line);
-    });
-}
-
-template <class TKeptLineVisitor, class TRestReader>
-void TLineList::LoadFromFile(const Text& path, std::size_t lineLimit, TKeptLineVisitor&& eachKeptLine,
-                             TRestReader&& readRest)
-{
-    TLineReader reader(path, FCapacity);
-    const TKeptLineFunction keptLineFunction = std::ref(eachKeptLine);
-    TLoadedLines lines = ReadLines(reader, lineLimit, &keptLineFunction);
-    // The rest of the file is read only for readRest, and nothing of it is kept.
-    readRest(reader);
-    Replace(std::move(lines));
-}

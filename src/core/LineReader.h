@@ -60,21 +60,18 @@ public:
     // The run ends at the first line break at or after `bytes` bytes on, or half-way through the
     // rest of the piece when that comes first, so that the last lines of a piece still come in
     // runs. Empty at the end of the file and when that line break is not in the piece (the lines
-    // there are read with Next). The reader does not move: SkipLines passes the run, ReadLines
-    // reads its lines one by one. Throws as Next.
+    // there are read with Next). The reader does not move: SkipLines passes the run, or Next reads
+    // its lines one by one until Passed. Throws as Next.
     [[nodiscard]] std::string_view PeekLines(std::size_t bytes);
 
     // Moves past a run that PeekLines gave, without looking at its lines.
     void SkipLines(std::string_view run) { PassLineBreak(PiecePosition(run.data() + run.size()) - 1); }
 
-    // Reads the lines of a run that PeekLines gave, each shown to eachLine, called as
-    // eachLine(std::string_view line), as Next gives them; the reader is then past the run.
-    template <class TLineVisitor>
-    void ReadLines(std::string_view run, TLineVisitor&& eachLine)
+    // True once Next has given the last line of a run that PeekLines gave; asked only while
+    // reading the run's lines, from the moment PeekLines gave it until this first holds.
+    [[nodiscard]] bool Passed(std::string_view run) const
     {
-        const std::size_t runEnd = PiecePosition(run.data() + run.size());
-        while (FPosition < runEnd)
-            eachLine(*Next());
+        return FPosition >= PiecePosition(run.data() + run.size());
     }
 
 private:

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 std::string_view WithoutQuotes(std::string_view text)
 {
     const bool quoted = text.size() >= 2 && text.front() == text.back()
@@ -39,8 +37,9 @@ std::optional<TKeyLine> KeyLine(std::string_view line)
     return TKeyLine{TrimTrailingBlanks(line.substr(0, equals)), WithoutQuotes(TrimBlanks(line.substr(equals + 1)))};
 }
 
-// The name of the section that line opens, or nothing when it is no section header.
-std::optional<std::string_view> HeaderName(std::string_view line)
+} // namespace
+
+std::optional<std::string_view> TProfileReader::SectionName(std::string_view line)
 {
     line = TrimLeadingBlanks(line);
     if (line.empty() || line.front() != '[')
@@ -50,8 +49,6 @@ std::optional<std::string_view> HeaderName(std::string_view line)
         return std::nullopt;
     return TrimBlanks(line.substr(1, close - 1));
 }
-
-} // namespace
 
 // ---- Section scan ----------------------------------------------------------------------------
 
@@ -72,12 +69,9 @@ TProfileReader::TSectionScan::TSectionScan(std::span<const std::string_view> sec
     }
 }
 
-void TProfileReader::TSectionScan::Take(std::string_view line)
+void TProfileReader::TSectionScan::Line(std::string_view line)
 {
-    if (FFirstLine && line.starts_with(ByteOrderMark))
-        line.remove_prefix(ByteOrderMark.size());
-    FFirstLine = false;
-    if (const auto header = HeaderName(line)) {
+    if (const auto header = SectionName(line)) {
         FCurrent = FirstToFind(*header);
         if (InSection()) {
             FSections[FCurrent].second.Found = true;
@@ -152,11 +146,11 @@ void TProfileReader::ReadSections(std::initializer_list<std::string_view> sectio
     TSectionScan scan(notLookedInto);
     if (PathExists(FPath)) {
         TLineReader reader(FPath, FByteLimit);
-        while (!scan.Finished()) {
+        for (bool firstLine = true; !scan.Finished(); firstLine = false) {
             const auto line = reader.Next();
             if (!line)
                 break;
-            scan.Line(*line);
+            scan.Line(firstLine ? WithoutByteOrderMark(*line) : *line);
         }
     }
     Keep(std::move(scan));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,9 @@ private:
     };
 
 public:
+    // The name of the section that line opens by the rules above, or nothing when it opens none.
+    [[nodiscard]] static std::optional<std::string_view> SectionName(std::string_view line);
+
     // Looks into sections by the rules above in lines that are shown to it one by one, from the
     // first line of the file on. The reader reads its file through one; a caller that reads the
     // file for purposes of its own shows it the same lines and then gives it to a reader, so
@@ -57,18 +61,14 @@ public:
         {
         }
 
-        // The next line of the file, its line break left out. The view need not outlive the call.
-        void Line(std::string_view line)
-        {
-            // Every line of a long file may pass here. Outside the sections looked into only
-            // headers matter, and most lines show at their first character that they are none.
-            if (InSection() || FFirstLine || MayBeHeader(line))
-                Take(line);
-        }
+        // The next line of the file, its line break left out, and the first line's byte-order
+        // mark (see WithoutByteOrderMark). The view need not outlive the call. A caller may leave
+        // out a line that changes nothing: outside the sections looked into, one that opens no
+        // section.
+        void Line(std::string_view line);
 
         // True while the lines shown belong to one of the sections looked into: then every line
-        // matters. Outside them only the lines whose first non-blank character is "[" do (and
-        // the first line of the file, which may start with a byte-order mark).
+        // matters. Outside them only the lines that open a section do.
         [[nodiscard]] bool InSection() const { return FCurrent != NoSection; }
 
         // True once every section looked into has been found and has ended: later lines change
@@ -80,11 +80,6 @@ public:
 
         static constexpr std::size_t NoSection = SIZE_MAX;
 
-        [[nodiscard]] static bool MayBeHeader(std::string_view line)
-        {
-            return !line.empty() && (line.front() == '[' || line.front() == ' ' || line.front() == '\t');
-        }
-        void Take(std::string_view line);
         // The index of the first section looked into of that name and not found yet; NoSection
         // when there is none.
         [[nodiscard]] std::size_t FirstToFind(std::string_view name) const;
@@ -93,7 +88,6 @@ public:
         std::vector<std::pair<Text, TSection>> FSections;
         std::size_t FStillToFind = 0;
         std::size_t FCurrent = NoSection; // the section the lines shown now belong to
-        bool FFirstLine = true;
     };
 
     // Reads from the file at path, which need not exist: a missing file gives every default.

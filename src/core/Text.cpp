@@ -144,6 +144,14 @@ std::string_view TrimBlanks(std::string_view text, std::string_view blanks)
     return TrimTrailingBlanks(TrimLeadingBlanks(text, blanks), blanks);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view firstLine)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (firstLine.starts_with(ByteOrderMark))
+        firstLine.remove_prefix(ByteOrderMark.size());
+    return firstLine;
+}
+
 Text AsciiLowerCase(std::string_view text)
 {
     Text lower(text);

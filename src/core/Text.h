@@ -49,6 +49,10 @@ inline constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 [[nodiscard]] std::string_view TrimTrailingBlanks(std::string_view text, std::string_view blanks = Blanks);
 [[nodiscard]] std::string_view TrimBlanks(std::string_view text, std::string_view blanks = Blanks);
 
+// A file's first line without the UTF-8 byte-order mark that some editors write at its start:
+// every reader of an INI file skips it, as the Windows profile functions do.
+[[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view firstLine);
+
 // c with A to Z made lower case (a to z upper case); every other byte as it is, whatever the
 // locale, so a name means the same on every machine.
 [[nodiscard]] constexpr char AsciiLower(char c)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,37 @@ TEST(Account, NamesTheSectionsTheNewLayoutDoesNotCarryInFileOrderOnce)
               (std::vector<Text>{"[Engine.GameInfo]", "[Game.Rules]", "[Morvo53.MorvoConfigs]", "[Late]"}));
     EXPECT_EQ(account.OtherSectionsNotNamed, 0u);
     EXPECT_FALSE(account.LeftEntriesOut());
+}
+
+TEST(Account, AByteOrderMarkAtTheStartChangesNoNoteAndNoByte)
+{
+    // Some editors write one before the first line. Every reader of the old file skips it.
+    const Text files[] = {
+        "[Morvo53.MorvoConfigs]\nMorvoPass=pw\n[Morvo53.MPlayerList]\nP=1\n\nP=2\n",
+        "[MorvoConfigs]\nMorvoPass=pw\nDedicated=False\n[Game]\nx=1\n[Morvo53.MTriggers]\nT=(SoundFilename=a,V=1,Random=0)\n",
+        "[Morvo53.MPlayerList]\nP=1\n\nP=2\n",
+        "  [Engine.GameInfo]  \n; old\n[Morvo53.MorvoFilter]\nF=1\n",
+    };
+    const auto convert = [](const Text& file) {
+        const TTempFolder folder;
+        TLineList input, output;
+        Text sourceDir, dedicatedField;
+        const auto result = RunConversion(folder.Write("Morvo53.ini", file), input, output, sourceDir, dedicatedField);
+        EXPECT_EQ(result.Outcome, TConversionOutcome::Saved);
+        std::vector<Text> lines;
+        for (std::size_t index = 0; index < output.Count(); ++index)
+            lines.emplace_back(output.Strings(index));
+        return std::pair(result.Account, lines);
+    };
+    for (const Text& file : files) {
+        SCOPED_TRACE(file);
+        const auto [account, lines] = convert(file);
+        const auto [markedAccount, markedLines] = convert("\xEF\xBB\xBF" + file);
+        EXPECT_EQ(markedAccount.OtherSections, account.OtherSections);
+        EXPECT_EQ(Losses(markedAccount), Losses(account));
+        EXPECT_EQ(markedLines, lines);
+    }
+    EXPECT_EQ(convert("\xEF\xBB\xBF" + files[0]).first.OtherSections, std::vector<Text>{"[Morvo53.MorvoConfigs]"});
 }
 
 TEST(Account, AFreakFileCannotMakeItLarge)

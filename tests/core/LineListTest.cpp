@@ -102,25 +102,20 @@ TEST(LineList, LoadWithALineLimitKeepsTheFirstLines)
     EXPECT_EQ(LoadBytes("a\r\nb", 5), (std::vector<Text>{"a", "b"}));
 }
 
-TEST(LineList, AVisitedLoadShowsEveryLineAndKeepsTheFirst)
+TEST(LineList, AddNextLineKeepsEachLineWholeAcrossTheReadersPieces)
 {
-    // Past the limit and across the reader's pieces, every line is seen once, whole, in order.
+    // A caller that reads a file for purposes of its own keeps its lines, every one once, whole,
+    // in order, after the lines the list holds.
     const Text longLine(PieceSize + 5, 'x');
     const TTempFolder folder;
+    TLineReader reader(folder.Write("file.ini", "a\r\nb\n" + longLine + "\r\r\nd"), TLineList::DefaultCapacity);
     TLineList list;
-    std::vector<Text> seen;
-    list.LoadFromFile(folder.Write("file.ini", "a\r\nb\n" + longLine + "\r\r\nd"), 2,
-                      [&seen](std::string_view line) { seen.emplace_back(line); });
-    EXPECT_EQ(LinesOf(list), (std::vector<Text>{"a", "b"}));
-    EXPECT_EQ(seen, (std::vector<Text>{"a", "b", longLine, "", "d"}));
-
-    // A visitor that fails past the limit fails the load, and the list keeps its content.
-    const auto failAtD = [](std::string_view line) {
-        if (line == "d")
-            throw ECapacityError();
-    };
-    EXPECT_THROW(list.LoadFromFile(folder.Write("other.ini", "c\nd"), 1, failAtD), ECapacityError);
-    EXPECT_EQ(LinesOf(list), (std::vector<Text>{"a", "b"}));
+    list.Add("held");
+    std::vector<Text> given;
+    while (const auto line = list.AddNextLine(reader))
+        given.emplace_back(*line);
+    EXPECT_EQ(given, (std::vector<Text>{"a", "b", longLine, "", "d"}));
+    EXPECT_EQ(LinesOf(list), (std::vector<Text>{"held", "a", "b", longLine, "", "d"}));
 }
 
 TEST(LineList, LoadReplacesAndClearEmpties)

@@ -36,7 +36,7 @@ std::vector<Text> LinesOfRun(std::string_view run)
 }
 
 // Every line of the file at path, read by runs wherever the reader gives one: in turn skipped
-// (and split here) and read line by line; by Next where there is none.
+// (and split here) and read line by line until passed; by Next where there is none.
 std::vector<Text> LinesByRuns(const Text& path, std::size_t pieceSize, std::size_t runBytes)
 {
     TLineReader reader(path, TLineList::DefaultCapacity, pieceSize);
@@ -48,7 +48,9 @@ std::vector<Text> LinesByRuns(const Text& path, std::size_t pieceSize, std::size
                     lines.push_back(std::move(line));
                 reader.SkipLines(run);
             } else {
-                reader.ReadLines(run, [&lines](std::string_view line) { lines.emplace_back(line); });
+                do
+                    lines.emplace_back(*reader.Next());
+                while (!reader.Passed(run));
             }
             continue;
         }

@@ -1,6 +1,7 @@
 #include "core/ProfileReader.h"
 
 #include "core/Exception.h"
+#include "core/LineReader.h"
 #include "RecordedReads.h"
 #include "TempFolder.h"
 
@@ -38,8 +39,11 @@ TEST(ProfileReader, ASectionScannedInAnotherReadingGivesTheSameAnswers)
         const TTempFolder folder;
         const Text path = folder.Write("Morvo53.ini", read.FileContent);
         TProfileReader::TSectionScan scan{read.Section};
-        TLineList head;
-        head.LoadFromFile(path, 1, [&scan](std::string_view line) { scan.Line(line); });
+        {
+            TLineReader lines(path, TLineList::DefaultCapacity);
+            for (bool firstLine = true; const auto line = lines.Next(); firstLine = false)
+                scan.Line(firstLine ? WithoutByteOrderMark(*line) : *line);
+        }
         // The reader has what it needs: the file is not read again.
         std::filesystem::remove(path);
         const TProfileReader reader(path, TLineList::DefaultCapacity, std::move(scan));
