@@ -656,7 +656,9 @@ TEST(CommandLineOnWindows, AFileThatAnotherProgramHoldsIsReportedAndKept)
         const TLockedFile locked(oldFile);
         const auto run = RunCli(folder.Path(), {"old/Morvo53.ini"});
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err, Lines({"old/Morvo53.ini: Cannot open file " + oldFile}));
+        // The system's own words for it ("The process cannot access the file because it is being
+        // used by another process." on Windows).
+        EXPECT_EQ(run.Err, Lines({"old/Morvo53.ini: Cannot open file " + oldFile + HeldByAnotherProgram()}));
         EXPECT_EQ(folder.Listing("old"), "Morvo53.ini");
     }
 
@@ -666,7 +668,7 @@ TEST(CommandLineOnWindows, AFileThatAnotherProgramHoldsIsReportedAndKept)
         const TLockedFile locked(target);
         const auto run = RunCli(folder.Path(), {"new/Morvo53.ini"});
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err, Lines({"new/Morvo53.ini: Cannot create file " + target}));
+        EXPECT_EQ(run.Err, Lines({"new/Morvo53.ini: Cannot create file " + target + HeldByAnotherProgram()}));
         EXPECT_EQ(folder.Listing("new"), "Morvo53.ini Morvo54.ini");
     }
     EXPECT_EQ(ReadFileBytes(target), "earlier");

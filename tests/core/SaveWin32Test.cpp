@@ -284,8 +284,9 @@ TEST(SaveOnWindows, TheReplacedFileIsKeptAsTheBackupWithItsAccessList)
         EXPECT_EQ(ReadFileBytes(target), newBytes) << c.Name;
         EXPECT_EQ(ReadFileBytes(target + ".bak"), c.Backup) << c.Name;
         EXPECT_EQ(folder.Listing(), "Morvo54.ini Morvo54.ini.bak") << c.Name;
-        if (!c.OldBackup)
+        if (!c.OldBackup) {
             EXPECT_EQ(AccessList(target + ".bak"), privateList) << c.Name;
+        }
     }
 }
 

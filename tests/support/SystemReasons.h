@@ -37,3 +37,9 @@ inline Text CannotRead()
 {
     return ReasonEnd(32 /* ERROR_SHARING_VIOLATION */, EIO);
 }
+
+// Another program holds the file open and shares it with nobody (Windows only).
+inline Text HeldByAnotherProgram()
+{
+    return ReasonEnd(32 /* ERROR_SHARING_VIOLATION */, 0);
+}
