@@ -72,7 +72,13 @@ bool BuildOnly(const Text& path, TLineList& input, TLineList& output, Text& sour
     return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
 }
 
-BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
+// The whole run of one file on its own, as the window's Convert command makes it.
+TConversionResult RunAlone(const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField)
+{
+    return RunConversion(path, input, output, sourceDir, dedicatedField);
+}
+
+BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunAlone, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildOnly, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Conversion, BuildConversion/OldFileOf64MiB, &BuildOnly, &LongOldFile)
     ->Unit(benchmark::kMillisecond);
