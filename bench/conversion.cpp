@@ -72,7 +72,13 @@ bool BuildOnly(const Text& path, TLineList& input, TLineList& output, Text& sour
     return BuildConversion(path, input, output, sourceDir, dedicatedField, account);
 }
 
-BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunConversion, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
+// The whole run of one file on its own, as the window's Convert command makes it.
+TConversionResult RunAlone(const Text& path, TLineList& input, TLineList& output, Text& sourceDir, Text& dedicatedField)
+{
+    return RunConversion(path, input, output, sourceDir, dedicatedField);
+}
+
+BENCHMARK_CAPTURE(BM_Conversion, RunConversion, &RunAlone, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Conversion, BuildConversion, &BuildOnly, &RealisticOldFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Conversion, BuildConversion/OldFileOf64MiB, &BuildOnly, &LongOldFile)
     ->Unit(benchmark::kMillisecond);
@@ -131,6 +137,43 @@ BENCHMARK_CAPTURE(BM_Save, NewFileOf3000Lines/Durable, &SaveDurably, 0)->Unit(be
 BENCHMARK_CAPTURE(BM_Save, NewFileOf64MiB/PlainWriteAndRename, &SaveWithoutFlushing, 16)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Save, NewFileOf64MiB/Durable, &SaveDurably, 16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The conversion's save, which keeps a replaced Morvo54.ini of other bytes as Morvo54.ini.bak.
+// Each round replaces the file the round before saved, which holds one line more or less (as after
+// an edit by hand), so each round keeps a backup.
+void BM_SaveKeepingBackup(benchmark::State& state, int entryCount)
+{
+    const TOldFileFolder folder(RealisticOldFile());
+    const TLineList lines = NewFileLines(folder, entryCount);
+    TLineList edited = NewFileLines(folder, entryCount);
+    edited.Add("; edited by hand");
+    const Text path = folder.NewFilePath();
+    bool keptEachTime = true;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const bool kept = (round % 2 ? lines : edited).SaveToFile(path, {}, path + ".bak");
+        // The first round replaces no file.
+        keptEachTime = keptEachTime && (kept || round == 0);
+        ++round;
+    }
+    if (!keptEachTime)
+        state.SkipWithError("a round kept no backup");
+}
+BENCHMARK_CAPTURE(BM_SaveKeepingBackup, NewFileOf3000Lines/DurableKeepingBackup, 0)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveKeepingBackup, NewFileOf64MiB/DurableKeepingBackup, 16)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The conversion's save over a Morvo54.ini of the very same bytes (the same old file converted
+// again): the file is read and compared, and replaced without a backup.
+void SaveOverTheSameBytes(const TLineList& lines, const Text& path)
+{
+    lines.SaveToFile(path, {}, path + ".bak");
+}
+BENCHMARK_CAPTURE(BM_Save, NewFileOf3000Lines/DurableOverTheSameBytes, &SaveOverTheSameBytes, 0)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, NewFileOf64MiB/DurableOverTheSameBytes, &SaveOverTheSameBytes, 16)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The save on Windows, under Wine in `make bench`: the durable save (FlushFileBuffers, then
 // MoveFileExA with the write-through flag) against a plain write and MoveFileExA without either,
-// for the new file of the realistic 3000-line old file and for a 64 MiB one. Google Benchmark is
+// and the conversion's save that keeps the replaced file as a backup, for the new file of the
+// realistic 3000-line old file and for a 64 MiB one. Google Benchmark is
 // not built for Windows, so this program times the saves itself: the median of several, in
 // wall-clock time, since waiting for the disk is the cost.
 
@@ -48,12 +49,33 @@ double MedianMilliseconds(const std::function<void()>& save, int runs)
     return times[times.size() / 2];
 }
 
+// The conversion's save, keeping the replaced file as path + ".bak": each run replaces the file of
+// the run before, which holds one line more or less (as after an edit by hand), so each run keeps
+// a backup.
+double MedianMillisecondsKeepingBackup(const TLineList& lines, const Text& path, int runs)
+{
+    TLineList edited;
+    for (std::size_t index = 0; index < lines.Count(); ++index)
+        edited.Add(lines.Strings(index));
+    edited.Add("; edited by hand");
+    int round = 0;
+    bool keptEachTime = true;
+    SaveDurably(edited, path);
+    const double median = MedianMilliseconds(
+        [&] { keptEachTime = (round++ % 2 ? edited : lines).SaveToFile(path, {}, path + ".bak") && keptEachTime; }, runs);
+    if (!keptEachTime)
+        throw std::runtime_error("a save kept no backup");
+    return median;
+}
+
 void Compare(const char* name, const TLineList& lines, const Text& path, int runs)
 {
     const double plain = MedianMilliseconds([&] { SavePlainly(lines, path); }, runs);
     const double durable = MedianMilliseconds([&] { SaveDurably(lines, path); }, runs);
-    std::printf("%-24s plain %9.2f ms   durable %9.2f ms   durable/plain %5.2f   (median of %d)\n", name, plain,
-                durable, durable / plain, runs);
+    const double backup = MedianMillisecondsKeepingBackup(lines, path, runs);
+    std::printf("%-24s plain %9.2f ms   durable %9.2f ms   durable/plain %5.2f   keeping a backup %9.2f ms"
+                "   (median of %d)\n",
+                name, plain, durable, durable / plain, backup, runs);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/Path.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -212,25 +213,33 @@ TFileOutcome ConvertToStandardOutput(const Text& file, const TCommandLine& comma
     return Saved(file, account, commandLine);
 }
 
-TFileOutcome ConvertBeside(const Text& file, const TCommandLine& commandLine)
+TFileOutcome ConvertBeside(const Text& file, const TCommandLine& commandLine, TConvertedTogether& together)
 {
     TLineList input, output;
     Text sourceDir, dedicatedField;
-    const TConversionResult result = RunConversion(FullPath(file), input, output, sourceDir, dedicatedField);
-    if (result.Outcome != TConversionOutcome::Saved) {
+    const TConversionResult result = RunConversion(FullPath(file), input, output, sourceDir, dedicatedField, &together);
+    switch (result.Outcome) {
+    case TConversionOutcome::Rejected:
         Report(std::cerr, file, result.Message);
         return TFileOutcome::Rejected;
+    case TConversionOutcome::SavedByEarlierFile:
+        Report(std::cerr, file, SavedByEarlierFileMessage(Printable(result.EarlierFile)));
+        return TFileOutcome::Failed;
+    case TConversionOutcome::Saved:
+        break;
     }
     Report(std::cout, file, result.Message);
+    if (result.PreviousKept)
+        Report(std::cout, file, BackupMessage);
     return Saved(file, result.Account, commandLine);
 }
 
 // A file that fails is reported and the next one is still converted.
-TFileOutcome ConvertFile(const Text& file, const TCommandLine& commandLine)
+TFileOutcome ConvertFile(const Text& file, const TCommandLine& commandLine, TConvertedTogether& together)
 {
     try {
         return commandLine.Destination == TDestination::StandardOutput ? ConvertToStandardOutput(file, commandLine)
-                                                                       : ConvertBeside(file, commandLine);
+                                                                       : ConvertBeside(file, commandLine, together);
     } catch (const EFileError& error) {
         Report(std::cerr, file, error.MessageNaming(Printable(error.Path())));
     } catch (const Exception& error) {
@@ -284,9 +293,11 @@ int ConvertCommandLine(const std::vector<Text>& arguments)
     if (commandLine.Destination == TDestination::StandardOutput && commandLine.Files.size() != 1)
         return UsageError("--stdout takes exactly one FILE");
 
+    // No FILE replaces the Morvo54.ini that an earlier one saved.
+    TConvertedTogether together;
     TFileOutcome worst = TFileOutcome::Saved;
     for (const Text& file : commandLine.Files)
-        worst = std::max(worst, ConvertFile(file, commandLine));
+        worst = std::max(worst, ConvertFile(file, commandLine, together));
     return ExitStatus(worst, commandLine.Strict);
 }
 
@@ -303,6 +314,9 @@ int wmain(int argc, wchar_t* argv[])
 #else
 int main(int argc, char* argv[])
 {
+    // The system's reasons in errors come in the user's language, in the terminal's characters.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     WriteStandardStreamsAsUtf8();
     return AfterWritingReports(ConvertCommandLine(std::vector<Text>(argv + 1, argv + argc)));
 }

@@ -177,14 +177,31 @@ bool TConversionAccount::LeftEntriesOut() const
     return std::ranges::any_of(Lists, [](const TListSectionAccount& list) { return list.EntriesLeftOut > 0; });
 }
 
+Text SavedByEarlierFileMessage(const Text& earlierFile)
+{
+    return "Not converted: its Morvo54.ini would replace the one just converted from " + earlierFile;
+}
+
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                                Text& SourceDir, Text& DedicatedField)
+                                Text& SourceDir, Text& DedicatedField, TConvertedTogether* together)
 {
     TConversionAccount account;
-    if (!BuildConversion(chosenPath, input, output, SourceDir, DedicatedField, account))
-        return {TConversionOutcome::Rejected, RejectedMessage, {}};
-    SaveConversion(output, SourceDir, chosenPath);
-    return {TConversionOutcome::Saved, SavedMessage, std::move(account)};
+    // The new lines are shown only once they are saved, so that a failed save never shows lines
+    // that no file holds.
+    TLineList built;
+    if (!BuildConversion(chosenPath, input, built, SourceDir, DedicatedField, account))
+        return {TConversionOutcome::Rejected, RejectedMessage, {}, false, {}};
+    // Only a file that would be converted is refused for its result: any other is rejected as ever.
+    if (together) {
+        if (Text earlier = together->EarlierFileSavedAs(chosenPath); !earlier.empty())
+            return {TConversionOutcome::SavedByEarlierFile, SavedByEarlierFileMessage(earlier), {}, false,
+                    std::move(earlier)};
+    }
+    const bool previousKept = SaveConversion(built, SourceDir, chosenPath);
+    if (together)
+        together->Saved(chosenPath);
+    output.TakeLines(std::move(built));
+    return {TConversionOutcome::Saved, SavedMessage, std::move(account), previousKept, {}};
 }
 
 bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output,
@@ -224,9 +241,9 @@ bool BuildConversion(const Text& chosenPath, TLineList& input, TLineList& output
     return true;
 }
 
-void SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile)
+bool SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile)
 {
-    output.SaveToFile(SourceDir + OutputFileName, oldFile);
+    return output.SaveToFile(SourceDir + OutputFileName, oldFile, SourceDir + BackupFileName);
 }
 
 void AppendSettingsSection(const TProfileReader& settings, TLineList& output, Text& DedicatedField)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/ConvertedTogether.h"
 #include "conversion/OldFileScan.h"
 #include "core/LineList.h"
 #include "core/ProfileReader.h"
@@ -21,6 +22,11 @@ inline constexpr char RejectedMessage[] = "File must be a Morvo 51-53 file!";
 
 // The name of the new file, written into the folder of the old one.
 inline constexpr char OutputFileName[] = "Morvo54.ini";
+
+// The name under which a replaced "Morvo54.ini" of other bytes is kept, beside it, and what the
+// user is told of it, on a line of its own after SavedMessage.
+inline constexpr char BackupFileName[] = "Morvo54.ini.bak";
+inline constexpr char BackupMessage[] = "The previous Morvo54.ini is kept as Morvo54.ini.bak.";
 
 // Only the first LineWindow lines of the old file are ever looked at for the list sections, by
 // the search and the copy alike.
@@ -57,13 +63,23 @@ struct TConversionAccount {
     [[nodiscard]] bool LeftEntriesOut() const;
 };
 
-enum class TConversionOutcome { Saved, Rejected };
+enum class TConversionOutcome {
+    Saved,
+    Rejected,
+    SavedByEarlierFile, // not converted: an earlier file converted together with it saved its Morvo54.ini
+};
 
 struct TConversionResult {
     TConversionOutcome Outcome;
-    Text Message;               // SavedMessage or RejectedMessage
+    Text Message;               // SavedMessage, RejectedMessage or SavedByEarlierFileMessage(EarlierFile)
     TConversionAccount Account; // of a saved run
+    bool PreviousKept = false;  // a saved run kept the Morvo54.ini it replaced as Morvo54.ini.bak
+    Text EarlierFile;           // SavedByEarlierFile: the file converted together with it that saved it
 };
+
+// Why a file converted together with others is not converted, naming the earlier file of the
+// group whose Morvo54.ini its own would replace.
+[[nodiscard]] Text SavedByEarlierFileMessage(const Text& earlierFile);
 
 // The acceptance test on a whole path, folders included, with letter case counting: true when
 // it holds "Morvo5" and does not hold "Morvo50".
@@ -71,14 +87,19 @@ struct TConversionResult {
 
 // The whole conversion of the file at chosenPath, a full path: builds the new lines (see
 // BuildConversion) and saves them as SourceDir + "Morvo54.ini", replacing any file of that name
-// (see SaveConversion).
+// and keeping it as "Morvo54.ini.bak" when its bytes differ (see SaveConversion); output then
+// holds the new lines.
 // Gives Saved with the account of what the new file lacks, or Rejected when there is no regular
 // file at chosenPath, the path fails the acceptance test, or the file is no old-layout file; a
 // rejected run writes nothing and changes none of its arguments.
-// Throws what BuildConversion throws, and EFCreateError from the save (output then holds the
-// new lines, and any earlier "Morvo54.ini" is untouched).
+// When the file is converted together with others, together holds those converted before it: a
+// file whose "Morvo54.ini" one of them saved is built but not saved, SavedByEarlierFile; a saved
+// one is recorded there.
+// Throws what BuildConversion throws, and EFCreateError from the save: output then holds what it
+// held before, as the files on the disk do (any earlier "Morvo54.ini" and its backup are
+// untouched).
 TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineList& output,
-                                Text& SourceDir, Text& DedicatedField);
+                                Text& SourceDir, Text& DedicatedField, TConvertedTogether* together = nullptr);
 
 // The conversion without the save. Accepts the file at chosenPath when it is a regular file, its
 // path passes the acceptance test, and it is an old-layout file: it holds the section
@@ -101,8 +122,11 @@ TConversionResult RunConversion(const Text& chosenPath, TLineList& input, TLineL
 // Saves output as SourceDir + "Morvo54.ini" (see TLineList::SaveToFile): a replaced file keeps
 // its permissions, owner and group; a new file takes the permission bits of oldFile, the file it
 // was converted from, so a private old file gives a private new one. A link of that name is
-// followed. Throws EFCreateError, also when "Morvo54.ini" is read-only.
-void SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile);
+// followed. A replaced file whose bytes differ from output's is kept as SourceDir +
+// "Morvo54.ini.bak", in place of an earlier one; gives true when it was.
+// Throws EFCreateError, also when "Morvo54.ini" is read-only, and for the backup when it cannot
+// be kept (nothing is replaced then).
+bool SaveConversion(const TLineList& output, const Text& SourceDir, const Text& oldFile);
 
 // Appends the settings section to output: its header, the 18 setting lines read from the old
 // section "MorvoConfigs" (with defaults and two fixed lines) and a separator line. Sets

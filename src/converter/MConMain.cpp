@@ -156,11 +156,13 @@ Text CopyStop(const TListSectionAccount& list)
     return "its header at line " + line + " lies past line " + window;
 }
 
-// The outcome's message, followed by one sentence on a line of its own for each list section
-// whose entries were not all copied.
+// The outcome's message, then on lines of their own that the replaced Morvo54.ini was kept, and
+// one sentence for each list section whose entries were not all copied.
 Text OutcomeMessage(const TConversionResult& result)
 {
     Text message = result.Message;
+    if (result.PreviousKept)
+        message += "\n" + Text(BackupMessage);
     for (std::size_t list = 0; list < result.Account.Lists.size(); ++list) {
         const TListSectionAccount& account = result.Account.Lists[list];
         if (account.EntriesLeftOut == 0)
@@ -219,10 +221,13 @@ void TfrmMain::btnConvertClick(TObject*)
         return;
 
     // A file that cannot be read or saved leaves here as an exception, which the error box shows.
+    TConvertedTogether* together = FConvertedTogether ? &*FConvertedTogether : nullptr;
     const TConversionResult result =
-        RunConversion(OpenDialog1->FileName(), Memo1->Lines(), Memo2->Lines(), SourceDir, DedicatedField);
+        RunConversion(OpenDialog1->FileName(), Memo1->Lines(), Memo2->Lines(), SourceDir, DedicatedField, together);
     MessageBeep(result.Outcome == TConversionOutcome::Saved ? MB_ICONASTERISK : MB_OK);
-    QovMesg1->ShowMessage(OutcomeMessage(result));
+    // Among several messages in a row, each says first which file it is about.
+    const Text aboutFile = together ? OpenDialog1->FileName() + "\n" : Text();
+    QovMesg1->ShowMessage(aboutFile + OutcomeMessage(result));
 }
 
 Text TfrmMain::ConvertTriggerLine(Text entry) const
@@ -232,13 +237,20 @@ Text TfrmMain::ConvertTriggerLine(Text entry) const
 
 void TfrmMain::ConvertFiles(const std::vector<Text>& files)
 {
-    for (const Text& file : files) {
+    std::vector<Text> fullNames;
+    for (const Text& file : files)
+        fullNames.push_back(ExpandFileName(file));
+    if (fullNames.size() > 1)
+        FConvertedTogether.emplace();
+    for (const Text& file : fullNames) {
         if (Application->Terminated())
-            return;
-        // The Convert command itself, with its dialog answered by the file.
-        OpenDialog1->ChooseOnce(ExpandFileName(file));
+            break;
+        // The Convert command itself, with its dialog answered by the file; it shows its own
+        // errors, so the group always ends here.
+        OpenDialog1->ChooseOnce(file);
         btnConvert->Click();
     }
+    FConvertedTogether.reset();
 }
 
 void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)

@@ -3,6 +3,7 @@
 
 #include "components/QovGradient.h"
 #include "components/QovMesg.h"
+#include "conversion/ConvertedTogether.h"
 #include "core/Text.h"
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
@@ -10,6 +11,7 @@
 #include "vcl/TPanel.h"
 #include "vcl/TSpeedButton.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ public:
     // Converts each file, in turn, as the Convert command does when the file is chosen in its
     // dialog: the same sounds, message and lines on view. A relative name is taken from the
     // current folder. How the program's command line and a drop on the window hand it files.
+    // Several files are converted together: each message names its file first, on a line of its
+    // own, and a file whose Morvo54.ini an earlier one of them saved is not converted but
+    // refused, with the default beep and a message naming that earlier file.
     void ConvertFiles(const std::vector<Text>& files);
     // Ctrl+O is the Convert command and Ctrl+Q the Quit command, wherever the focus is.
     void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
@@ -52,6 +57,10 @@ public:
 private:
     // The smallest window in which Quit keeps clear of Convert and the memo shows a line.
     void SetMinimumSize();
+
+    // While ConvertFiles converts several files in one go: the files converted so far, so that
+    // none replaces another's result and each message names its file. Empty otherwise.
+    std::optional<TConvertedTogether> FConvertedTogether;
 };
 
 extern TfrmMain* frmMain;

@@ -19,33 +19,39 @@ private:
     Text FMessage;
 };
 
-// An error about one file, whose message names it: "<what failed> <path>".
+// An error about one file, whose message names it and, when the system gave one, its reason:
+// "<what failed> <path>: <reason>" ("... Morvo54.ini: Permission denied"), on Windows as its own
+// messages read, "<what failed> <path>. <reason>" ("... Morvo54.ini. Access is denied.").
 class EFileError : public Exception {
 public:
     // The file's path as the program used it.
     [[nodiscard]] const Text& Path() const noexcept { return FPath; }
+    // The system's own words for what went wrong (SystemReason, core/FileSystem.h); empty when
+    // the system said nothing, as for a FIFO where a file was expected.
+    [[nodiscard]] const Text& Reason() const noexcept { return FReason; }
     // The same message naming the file as shownPath: a program that prints names in a form of
     // its own (quoted, escaped) gives that form here.
     [[nodiscard]] Text MessageNaming(const Text& shownPath) const;
 
 protected:
-    EFileError(Text failure, const Text& path);
+    EFileError(Text failure, const Text& path, Text reason);
 
 private:
     Text FFailure;
     Text FPath;
+    Text FReason;
 };
 
-// A file that cannot be opened or read whole: "Cannot open file <path>".
+// A file that cannot be opened or read whole: "Cannot open file <path>", and the reason.
 class EFOpenError : public EFileError {
 public:
-    explicit EFOpenError(const Text& path);
+    explicit EFOpenError(const Text& path, Text reason = Text());
 };
 
-// A file that cannot be created or replaced: "Cannot create file <path>".
+// A file that cannot be created or replaced: "Cannot create file <path>", and the reason.
 class EFCreateError : public EFileError {
 public:
-    explicit EFCreateError(const Text& path);
+    explicit EFCreateError(const Text& path, Text reason = Text());
 };
 
 // A line list asked to hold more than its capacity: "Text exceeds memo capacity".

@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <windows.h>
@@ -31,6 +33,12 @@ public:
 
     [[nodiscard]] bool Valid() const { return FHandle != INVALID_HANDLE_VALUE; }
     [[nodiscard]] HANDLE Get() const { return FHandle; }
+    // Closes the handle held and holds handle instead.
+    void Reset(HANDLE handle)
+    {
+        Close();
+        FHandle = handle;
+    }
     // Gives the handle up to the caller, who closes it from now on.
     HANDLE Release() { return std::exchange(FHandle, INVALID_HANDLE_VALUE); }
     void Close()
@@ -74,15 +82,18 @@ std::FILE* StreamOver(THandle& handle, int flags, const char* mode)
 // its deletion shared, so the removal takes effect as soon as the program's handle is closed,
 // which the end of the program does.
 
-// The longest name the system takes, in its long-path spelling.
-wchar_t HiddenFilePath[32768];
-std::atomic<bool> HiddenFileRegistered = false;
+enum THiddenFileSlot { NewFileSlot, BackupSlot, SlotCount };
+
+// The longest names the system takes, in its long-path spelling.
+wchar_t HiddenFilePaths[SlotCount][32768];
+std::atomic<bool> HiddenFileRegistered[SlotCount] = {};
 bool CleanUpInUse = false;
 
-BOOL WINAPI RemoveHiddenFile(DWORD /*event*/)
+BOOL WINAPI RemoveHiddenFiles(DWORD /*event*/)
 {
-    if (HiddenFileRegistered.load(std::memory_order_acquire))
-        DeleteFileW(HiddenFilePath);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (HiddenFileRegistered[slot].load(std::memory_order_acquire))
+            DeleteFileW(HiddenFilePaths[slot]);
     // The event goes on to the program's own handlers, or to the system's, which ends the program.
     return FALSE;
 }
@@ -93,28 +104,84 @@ bool BeginCleanUp()
     if (CleanUpInUse)
         return false;
     CleanUpInUse = true;
-    HiddenFileRegistered = false;
+    for (auto& registered : HiddenFileRegistered)
+        registered = false;
     // The last handler installed is the first called, so the file is gone before any handler of
     // the program's own ends it. A program without a console has nothing to install.
-    SetConsoleCtrlHandler(&RemoveHiddenFile, TRUE);
+    SetConsoleCtrlHandler(&RemoveHiddenFiles, TRUE);
     return true;
 }
 
 // Names the file the handler removes; a path too long to hold is no file that could be created.
-void RegisterHiddenFile(const std::wstring& path)
+void RegisterHiddenFile(THiddenFileSlot slot, const std::wstring& path)
 {
-    HiddenFileRegistered = false;
-    if (path.size() >= std::size(HiddenFilePath))
+    HiddenFileRegistered[slot] = false;
+    if (path.size() >= std::size(HiddenFilePaths[slot]))
         return;
-    std::wmemcpy(HiddenFilePath, path.c_str(), path.size() + 1);
-    HiddenFileRegistered.store(true, std::memory_order_release);
+    std::wmemcpy(HiddenFilePaths[slot], path.c_str(), path.size() + 1);
+    HiddenFileRegistered[slot].store(true, std::memory_order_release);
 }
 
 void EndCleanUp()
 {
-    SetConsoleCtrlHandler(&RemoveHiddenFile, FALSE);
-    HiddenFileRegistered = false;
+    SetConsoleCtrlHandler(&RemoveHiddenFiles, FALSE);
+    for (auto& registered : HiddenFileRegistered)
+        registered = false;
     CleanUpInUse = false;
+}
+
+// The folder part of a wide path, up to and including its last separator, and the name after it.
+std::wstring WideFolderOf(const std::wstring& path)
+{
+    const auto last = path.find_last_of(L"\\/:");
+    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+std::wstring WideFileNameOf(const std::wstring& path)
+{
+    return path.substr(WideFolderOf(path).size());
+}
+
+// A name for a hidden file beside target that is most likely free; make(name) creates the file
+// and gives false, with the system's error set, when it could not. The name goes to the console
+// handler's slot before the file exists, so that it never exists unnamed. Gives the name, or
+// empty with the system's error set.
+template <class TMake>
+std::wstring MakeHiddenFile(const std::wstring& target, THiddenFileSlot slot, bool cleanUpHeld, TMake&& make)
+{
+    std::random_device randomSource;
+    const std::wstring prefix = WideFolderOf(target) + L"." + WideFileNameOf(target).substr(0, 64) + L".";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        // A name near the classic limit may pass it here: it goes in the long-path spelling.
+        const std::wstring name = SystemPath(prefix + std::to_wstring(randomSource()) + L".tmp");
+        if (cleanUpHeld)
+            RegisterHiddenFile(slot, name);
+        if (make(name))
+            return name;
+        const DWORD error = GetLastError();
+        if (cleanUpHeld)
+            HiddenFileRegistered[slot] = false;
+        SetLastError(error);
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return {};
+    }
+    return {};
+}
+
+// Whether the existing file at path may be replaced: a file on a disk, not read-only, that the
+// user may write and no other program holds. Opening it for writing asks the system all of that
+// at once; the file itself is not changed. When it may not, reason is the system's code for why,
+// or 0 when it has none.
+bool MayReplaceExisting(const std::wstring& systemName, DWORD& reason)
+{
+    const DWORD attributes = GetFileAttributesW(systemName.c_str());
+    reason = ERROR_ACCESS_DENIED;
+    if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    const THandle probe(CreateFileW(systemName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    reason = probe.Valid() ? 0 : GetLastError();
+    return probe.Valid() && IsRegularFile(probe.Get());
 }
 
 // ---- Permissions ---------------------------------------------------------------------------
@@ -172,24 +239,37 @@ void DeleteOnClose(HANDLE handle)
     SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-// The folder part of a wide path, up to and including its last separator, and the name after it.
-std::wstring WideFolderOf(const std::wstring& path)
-{
-    const auto last = path.find_last_of(L"\\/:");
-    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
-}
-
-std::wstring WideFileNameOf(const std::wstring& path)
-{
-    return path.substr(WideFolderOf(path).size());
-}
-
 HANDLE HandleOf(std::FILE* stream)
 {
     return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
 }
 
 } // namespace
+
+Text SystemReason(int code)
+{
+    if (code == 0)
+        return {};
+    // In the user's language (language 0: the user's, else the system's), given in UTF-16 and
+    // passed on in the program's UTF-8.
+    wchar_t* words = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                                        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&words), 0,
+                                        nullptr);
+    std::wstring_view wide(words, words ? length : 0);
+    while (!wide.empty() && (wide.back() == L' ' || wide.back() == L'\r' || wide.back() == L'\n'))
+        wide.remove_suffix(1);
+    const Text reason = Utf8FromWide(wide);
+    LocalFree(words);
+    // A code the system has no words for is still worth giving.
+    return reason.empty() ? "Error " + std::to_string(code) : reason;
+}
+
+int LastSystemError()
+{
+    return static_cast<int>(GetLastError());
+}
 
 TRegularFile OpenRegularFile(const Text& path)
 {
@@ -200,12 +280,18 @@ TRegularFile OpenRegularFile(const Text& path)
     // file shared with nobody keeps it from being read.
     THandle handle(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!handle.Valid()) {
+        file.Failure = SystemReason(GetLastError());
+        return file;
+    }
     LARGE_INTEGER size;
-    if (!handle.Valid() || !IsRegularFile(handle.Get()) || !GetFileSizeEx(handle.Get(), &size))
+    if (!IsRegularFile(handle.Get()) || !GetFileSizeEx(handle.Get(), &size))
         return file;
     std::FILE* stream = StreamOver(handle, _O_RDONLY | _O_BINARY, "rb");
-    if (!stream)
+    if (!stream) {
+        file.Failure = SystemReason(ERROR_TOO_MANY_OPEN_FILES);
         return file;
+    }
     file.Stream.reset(stream);
     file.Size = static_cast<std::uint64_t>(size.QuadPart);
     return file;
@@ -219,6 +305,9 @@ struct TFileReplacement::TState {
     std::wstring Hidden;         // the new file's hidden name, once it exists
     std::FILE* Stream = nullptr; // owns the hidden file's handle
     Text PermissionSource;       // the file whose access list the new file takes, if any
+    Text BackupPath;             // where the replaced file is kept, for messages; empty: not kept
+    std::wstring BackupName;     // BackupPath as the system's calls take it
+    std::wstring BackupHidden;   // the backup's hidden name while it exists
     bool CleanUpHeld = false;
     bool Committed = false;
 
@@ -229,74 +318,89 @@ struct TFileReplacement::TState {
                 DeleteOnClose(HandleOf(Stream));
             std::fclose(Stream);
         }
+        if (!BackupHidden.empty())
+            DeleteFileW(BackupHidden.c_str());
         if (CleanUpHeld)
             EndCleanUp();
     }
 
-    // Whether the existing file at Path may be replaced: a file on a disk, not read-only, that
-    // the user may write and no other program holds. Opening it for writing asks the system all
-    // of that at once; the file itself is not changed.
-    [[nodiscard]] bool MayReplaceExisting() const
-    {
-        const DWORD attributes = GetFileAttributesW(SystemName.c_str());
-        if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
-            return false;
-        const THandle probe(CreateFileW(SystemName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        return probe.Valid() && IsRegularFile(probe.Get());
-    }
-
     // Creates the hidden file beside Path under a name of its own, with the access list it is to
-    // keep. Gives false when the folder refuses it.
+    // keep. Gives false, with the system's error set, when the folder refuses it.
     bool CreateHiddenFile()
     {
         TOwnAccessList permissions(PermissionSource);
-        std::random_device randomSource;
-        const std::wstring prefix = WideFolderOf(SystemName) + L"." + WideFileNameOf(SystemName).substr(0, 64) + L".";
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            // A name near the classic limit may pass it here: it goes in the long-path spelling.
-            const std::wstring name = SystemPath(prefix + std::to_wstring(randomSource()) + L".tmp");
-            // Named to the console handler before it exists, so that it never exists unnamed.
-            if (CleanUpHeld)
-                RegisterHiddenFile(name);
+        THandle handle;
+        Hidden = MakeHiddenFile(SystemName, NewFileSlot, CleanUpHeld, [&](const std::wstring& name) {
             // Deletion is shared so that the console handler can remove the file meanwhile, and
             // so that it can be renamed while it is open.
-            THandle handle(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
-                                       PermissionSource.empty() ? nullptr : permissions.Security(), CREATE_NEW,
-                                       FILE_ATTRIBUTE_HIDDEN, nullptr));
-            if (handle.Valid()) {
-                Hidden = name;
-                Stream = StreamOver(handle, _O_WRONLY | _O_BINARY, "wb");
-                if (!Stream) {
-                    // The C runtime had no room for it: the file goes again.
-                    if (handle.Valid())
-                        DeleteOnClose(handle.Get());
-                    else
-                        DeleteFileW(name.c_str());
-                }
-                return Stream != nullptr;
-            }
-            if (CleanUpHeld)
-                HiddenFileRegistered = false;
-            if (GetLastError() != ERROR_FILE_EXISTS)
-                return false;
+            handle.Reset(CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                                     PermissionSource.empty() ? nullptr : permissions.Security(), CREATE_NEW,
+                                     FILE_ATTRIBUTE_HIDDEN, nullptr));
+            return handle.Valid();
+        });
+        if (Hidden.empty())
+            return false;
+        Stream = StreamOver(handle, _O_WRONLY | _O_BINARY, "wb");
+        if (!Stream) {
+            // The C runtime had no room for it: the file goes again.
+            if (handle.Valid())
+                DeleteOnClose(handle.Get());
+            else
+                DeleteFileW(Hidden.c_str());
+            SetLastError(ERROR_TOO_MANY_OPEN_FILES);
         }
-        return false;
+        return Stream != nullptr;
+    }
+
+    // Makes the replaced file the file at BackupPath too, in one step, with the name on the disk
+    // when it returns. A second name for the same file keeps its bytes, attributes and access
+    // list as they are, at no cost; a file system without such names (FAT, some network shares)
+    // gets a copy. The system's replace call with a backup name (ReplaceFileW) is not used: it
+    // renames the old file away before the new one takes its name, so for a moment there would be
+    // no Morvo54.ini, and it cannot write through. Gives 0, or the system's error code.
+    DWORD KeepReplacedFile()
+    {
+        BackupHidden = MakeHiddenFile(BackupName, BackupSlot, CleanUpHeld, [&](const std::wstring& name) {
+            return CreateHardLinkW(name.c_str(), SystemName.c_str(), nullptr) != FALSE;
+        });
+        if (BackupHidden.empty()) {
+            BackupHidden = MakeHiddenFile(BackupName, BackupSlot, CleanUpHeld, [&](const std::wstring& name) {
+                return CopyFileW(SystemName.c_str(), name.c_str(), TRUE) != FALSE;
+            });
+            if (BackupHidden.empty())
+                return GetLastError();
+        }
+        if (!MoveFileExW(BackupHidden.c_str(), BackupName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return GetLastError();
+        BackupHidden.clear();
+        if (CleanUpHeld)
+            HiddenFileRegistered[BackupSlot] = false;
+        return 0;
     }
 };
 
-TFileReplacement::TFileReplacement(const Text& path, const Text& permissionSource)
+TFileReplacement::TFileReplacement(const Text& path, const Text& permissionSource, const Text& backupPath)
     : FState(std::make_unique<TState>())
 {
     TState& state = *FState;
     state.Path = path;
-    state.SystemName = SystemPath(path);
     if (NamesADevice(path))
         throw EFCreateError(path);
+    state.SystemName = SystemPath(path);
     if (GetFileAttributesW(state.SystemName.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!state.MayReplaceExisting())
-            throw EFCreateError(path);
+        DWORD reason = 0;
+        if (!MayReplaceExisting(state.SystemName, reason))
+            throw EFCreateError(path, SystemReason(static_cast<int>(reason)));
         state.PermissionSource = path;
+        if (!backupPath.empty()) {
+            if (NamesADevice(backupPath))
+                throw EFCreateError(backupPath);
+            const std::wstring backupName = SystemPath(backupPath);
+            if (GetFileAttributesW(backupName.c_str()) != INVALID_FILE_ATTRIBUTES && !MayReplaceExisting(backupName, reason))
+                throw EFCreateError(backupPath, SystemReason(static_cast<int>(reason)));
+            state.BackupPath = backupPath;
+            state.BackupName = backupName;
+        }
     } else if (!permissionSource.empty()
                && GetFileAttributesW(SystemPath(permissionSource).c_str()) != INVALID_FILE_ATTRIBUTES) {
         state.PermissionSource = permissionSource;
@@ -304,7 +408,7 @@ TFileReplacement::TFileReplacement(const Text& path, const Text& permissionSourc
 
     state.CleanUpHeld = BeginCleanUp();
     if (!state.CreateHiddenFile())
-        throw EFCreateError(path);
+        throw EFCreateError(path, SystemReason(LastSystemError()));
 }
 
 TFileReplacement::~TFileReplacement() = default;
@@ -314,6 +418,11 @@ std::FILE* TFileReplacement::Stream() const
     return FState->Stream;
 }
 
+bool TFileReplacement::KeepsReplacedFile() const
+{
+    return !FState->BackupPath.empty();
+}
+
 void TFileReplacement::Commit()
 {
     TState& state = *FState;
@@ -321,20 +430,29 @@ void TFileReplacement::Commit()
     // once the new name is on the disk too: after a power cut the file is the old one or the
     // whole new one. The file stays open, shared for the rename, until it is in place, so that
     // a failure can still remove it whatever its list allows.
+    // The file kept is on the disk under its new name before the new file takes its old one.
     const HANDLE handle = HandleOf(state.Stream);
     FILE_BASIC_INFO ordinary{};
     ordinary.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-    if (std::fflush(state.Stream) != 0 || !SetFileInformationByHandle(handle, FileBasicInfo, &ordinary, sizeof ordinary)
-        || !FlushFileBuffers(handle)
-        || !MoveFileExW(state.Hidden.c_str(), state.SystemName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const auto fail = [&](const Text& path, DWORD error) {
         DeleteOnClose(handle);
         std::fclose(state.Stream);
         state.Stream = nullptr;
-        throw EFCreateError(state.Path);
+        throw EFCreateError(path, SystemReason(static_cast<int>(error)));
+    };
+    if (std::fflush(state.Stream) != 0)
+        fail(state.Path, GetLastError());
+    if (!SetFileInformationByHandle(handle, FileBasicInfo, &ordinary, sizeof ordinary) || !FlushFileBuffers(handle))
+        fail(state.Path, GetLastError());
+    if (KeepsReplacedFile()) {
+        if (const DWORD backupError = state.KeepReplacedFile())
+            fail(state.BackupPath, backupError);
     }
+    if (!MoveFileExW(state.Hidden.c_str(), state.SystemName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(state.Path, GetLastError());
     state.Committed = true;
     if (state.CleanUpHeld)
-        HiddenFileRegistered = false;
+        HiddenFileRegistered[NewFileSlot] = false;
     std::fclose(state.Stream);
     state.Stream = nullptr;
 }

@@ -84,12 +84,39 @@ bool TLineList::SaveToStream(std::FILE* stream) const
     return ok && std::fflush(stream) == 0;
 }
 
-void TLineList::SaveToFile(const Text& path, const Text& permissionSource) const
+bool TLineList::SaveToFile(const Text& path, const Text& permissionSource, const Text& backupPath) const
 {
-    TFileReplacement replacement(path, permissionSource);
+    // A file that already holds these very bytes loses nothing when it is replaced.
+    const bool keepReplaced = !backupPath.empty() && !IsSavedIn(path);
+    TFileReplacement replacement(path, permissionSource, keepReplaced ? backupPath : Text());
     if (!SaveToStream(replacement.Stream()))
-        throw EFCreateError(path);
+        throw EFCreateError(path, SystemReason(LastSystemError()));
     replacement.Commit();
+    return replacement.KeepsReplacedFile();
+}
+
+bool TLineList::IsSavedIn(const Text& path) const
+{
+    const TRegularFile file = OpenRegularFile(path);
+    // Most files that differ differ in size, which the file system tells without a read.
+    if (!file.Stream || file.Size != FBytes.size() + Count() * LineBreak.size())
+        return false;
+    Text piece(std::min<std::size_t>(PieceSize, file.Size + 1), '\0');
+    const auto sameAsFile = [&](std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t wanted = std::min(bytes.size(), piece.size());
+            if (std::fread(piece.data(), 1, wanted, file.Stream.get()) != wanted
+                || std::string_view(piece).substr(0, wanted) != bytes.substr(0, wanted))
+                return false;
+            bytes.remove_prefix(wanted);
+        }
+        return true;
+    };
+    for (std::size_t index = 0; index < Count(); ++index)
+        if (!sameAsFile(Strings(index)) || !sameAsFile(LineBreak))
+            return false;
+    // The file may have grown since its size was taken.
+    return std::fgetc(file.Stream.get()) == EOF;
 }
 
 void TLineList::Clear()

@@ -56,10 +56,18 @@ public:
     // at path is followed and stays. A replaced file keeps its permission bits (and its owner and
     // group, as far as the program may set them); a new file takes the permission bits of
     // permissionSource when it is given, else those new files get.
-    // Throws EFCreateError when the file cannot be written or put in place (the folder refuses
-    // new files, a folder or a read-only file of that name stands there, the disk is full); the
-    // file at path is then as it was and no hidden file remains.
-    void SaveToFile(const Text& path, const Text& permissionSource = Text()) const;
+    // When backupPath is given and the file replaced holds other bytes than the list's, that file
+    // is kept as backupPath (see TFileReplacement::Commit); a file that holds the same bytes is
+    // replaced without one. Gives true when a backup was kept.
+    // Throws EFCreateError, with the system's reason, when the file cannot be written or put in
+    // place (the folder refuses new files, a folder or a read-only file of that name stands
+    // there, the disk is full), or the backup cannot be kept; the file at path is then as it was
+    // and no hidden file remains.
+    bool SaveToFile(const Text& path, const Text& permissionSource = Text(), const Text& backupPath = Text()) const;
+
+    // Whether the file at path holds exactly the bytes SaveToFile would write: every line
+    // followed by CR LF. False when there is no file to read there.
+    [[nodiscard]] bool IsSavedIn(const Text& path) const;
 
     // Writes every line followed by CR LF to stream and flushes it. Returns false when the
     // stream did not take every byte.

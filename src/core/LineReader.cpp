@@ -11,7 +11,7 @@ TLineReader::TLineReader(const Text& path, std::size_t byteLimit, std::size_t pi
     , FFile(OpenRegularFile(path))
 {
     if (!FFile.Stream)
-        throw EFOpenError(FPath);
+        throw EFOpenError(FPath, FFile.Failure);
     if (FFile.Size > FByteLimit)
         throw ECapacityError();
     // A small file fits one piece of its own size; one byte more lets the first read see the end.
@@ -90,7 +90,7 @@ bool TLineReader::ReadPiece()
         const std::size_t got = std::fread(FPiece.data(), 1, FPiece.size(), FFile.Stream.get());
         if (got == 0) {
             if (std::ferror(FFile.Stream.get()))
-                throw EFOpenError(FPath);
+                throw EFOpenError(FPath, SystemReason(LastSystemError()));
             return false;
         }
         FBytesRead += got;

@@ -2,6 +2,7 @@
 // The application object: starts the platform, owns the forms, runs the message loop and shows
 // exceptions that reach it.
 
+#include "core/Exception.h"
 #include "vcl/TComponent.h"
 
 #include <exception>
@@ -12,12 +13,21 @@
 class TApplicationPeer;
 class TForm;
 
+// Raised by Initialize when the window system finds no display to open windows on (a terminal
+// without a desktop, a server): nothing of the windowing has started then, and the program can
+// still say so on its terminal.
+class ENoDisplay : public Exception {
+public:
+    ENoDisplay() : Exception("There is no display to show the window on") {}
+};
+
 class TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the platform's windowing (once; later calls do nothing).
+    // Starts the platform's windowing (once; later calls do nothing). Throws ENoDisplay when there
+    // is no display.
     void Initialize();
     // Frees the forms, then shuts the windowing down. The program entry calls it before it
     // returns: at exit-time the windowing's own globals may already be gone.

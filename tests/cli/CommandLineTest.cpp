@@ -1,6 +1,7 @@
 #include "conversion/Conversion.h"
 
 #include "ProgramRun.h"
+#include "SystemReasons.h"
 #include "TempFolder.h"
 #ifdef _WIN32
 #include "LockedFile.h"
@@ -95,6 +96,74 @@ TEST(CommandLine, SavesEachFileAsTheWindowWould)
     EXPECT_EQ(ReadFileBytes(folder / "two/Morvo54.ini"), ConvertedInProcess("[MorvoConfigs]\n"));
 }
 
+TEST(CommandLine, ThePreviousMorvo54IniIsKeptWhenItsBytesDiffer)
+{
+    const TTempFolder folder;
+    folder.Write("Morvo53/Morvo53.ini", OldFile);
+    const Text saved = "Morvo53.ini: Saved as Morvo54.ini";
+    const Text kept = "Morvo53.ini: The previous Morvo54.ini is kept as Morvo54.ini.bak.";
+    struct TStep {
+        const char* Name;
+        const char* Morvo54Before; // written over Morvo54.ini before the run, if any
+        Text Out;
+        const char* Backup;        // Morvo54.ini.bak after the run
+    };
+    const TStep steps[] = {
+        {"first conversion", nullptr, Lines({saved}), "<missing>"},
+        {"the same again: nothing to keep", nullptr, Lines({saved}), "<missing>"},
+        {"after an edit by hand", "edited by hand", Lines({saved, kept}), "edited by hand"},
+        {"another edit: one backup, the latest", "edited again", Lines({saved, kept}), "edited again"},
+    };
+    for (const TStep& step : steps) {
+        if (step.Morvo54Before)
+            folder.Write("Morvo53/Morvo54.ini", step.Morvo54Before);
+        const auto run = RunCli(folder / "Morvo53", {"Morvo53.ini"});
+        EXPECT_EQ(run.Status, 0) << step.Name;
+        EXPECT_EQ(run.Out, step.Out) << step.Name;
+        EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini"), ConvertedInProcess(OldFile)) << step.Name;
+        EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini.bak"), step.Backup) << step.Name;
+    }
+
+    // A backup that cannot be kept stops the save: the edited file stays as it is.
+    folder.Write("Morvo53/Morvo54.ini", "edited once more");
+    std::filesystem::remove(folder / "Morvo53/Morvo54.ini.bak");
+    folder.Write("Morvo53/Morvo54.ini.bak/a folder stands here", "");
+    const auto blocked = RunCli(folder / "Morvo53", {"Morvo53.ini"});
+    EXPECT_EQ(blocked.Status, 2);
+    EXPECT_EQ(blocked.Out, "");
+    EXPECT_EQ(blocked.Err, Lines({"Morvo53.ini: Cannot create file " + (folder / "Morvo53/Morvo54.ini.bak") + FolderInTheWay()}));
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/Morvo54.ini"), "edited once more");
+    EXPECT_EQ(HiddenFiles(folder / "Morvo53"), 0);
+}
+
+TEST(CommandLine, FilesOfOneFolderNeverReplaceEachOthersResult)
+{
+    const TTempFolder folder;
+    const Text first = folder.Write("Morvo5x/Morvo52.ini", OldFile);
+    folder.Write("Morvo5x/Morvo53.ini", "[MorvoConfigs]\nDedicated=False\n");
+    folder.Write("Morvo5x/User.ini", "[Engine.Input]\n");
+    folder.Write("other/Morvo51.ini", OldFile);
+    const Text refused = ": Not converted: its Morvo54.ini would replace the one just converted from " + first;
+
+    // A file that is no old file is rejected as ever, and takes no result from the others.
+    const auto run = RunCli(folder.Path(), {"Morvo5x/User.ini", "Morvo5x/Morvo52.ini", "other/Morvo51.ini",
+                                            "Morvo5x/Morvo53.ini", "Morvo5x/Morvo52.ini"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, Lines({"Morvo5x/Morvo52.ini: Saved as Morvo54.ini", "other/Morvo51.ini: Saved as Morvo54.ini"}));
+    EXPECT_EQ(run.Err, Lines({"Morvo5x/User.ini: File must be a Morvo 51-53 file!", "Morvo5x/Morvo53.ini" + refused,
+                              "Morvo5x/Morvo52.ini" + refused}));
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo5x/Morvo54.ini"), ConvertedInProcess(OldFile));
+    EXPECT_EQ(folder.Listing("Morvo5x"), "Morvo52.ini Morvo53.ini Morvo54.ini User.ini");
+
+#ifndef _WIN32
+    // The same folder by another way: a link to it.
+    std::filesystem::create_directory_symlink(folder / "Morvo5x", folder / "Morvo5-link");
+    const auto linked = RunCli(folder.Path(), {"Morvo5x/Morvo52.ini", "Morvo5-link/Morvo53.ini"});
+    EXPECT_EQ(linked.Status, 2);
+    EXPECT_EQ(linked.Err, Lines({"Morvo5-link/Morvo53.ini" + refused}));
+#endif
+}
+
 TEST(CommandLine, ExitStatusIsThatOfTheWorstFile)
 {
     const TTempFolder folder;
@@ -113,7 +182,7 @@ TEST(CommandLine, ExitStatusIsThatOfTheWorstFile)
     const auto failed = RunCli(folder.Path(), {"blocked/Morvo53.ini", "Morvo50/Morvo53.ini", "ok/Morvo53.ini"});
     EXPECT_EQ(failed.Status, 2);
     EXPECT_EQ(failed.Out, Lines({"ok/Morvo53.ini: Saved as Morvo54.ini"}));
-    EXPECT_EQ(failed.Err, Lines({"blocked/Morvo53.ini: Cannot create file " + (folder / "blocked/Morvo54.ini"),
+    EXPECT_EQ(failed.Err, Lines({"blocked/Morvo53.ini: Cannot create file " + (folder / "blocked/Morvo54.ini") + FolderInTheWay(),
                                   "Morvo50/Morvo53.ini: File must be a Morvo 51-53 file!"}));
     EXPECT_EQ(folder.Listing("ok"), "Morvo53.ini Morvo54.ini");
 }
@@ -185,7 +254,7 @@ TEST(CommandLine, BadInputGivesItsMessageAndStatusAndWritesNothing)
         {"a folder", "folder/Morvo53.ini", 1, "File must be a Morvo 51-53 file!"},
         {"past capacity", "large/Morvo53.ini", 2, "Text exceeds memo capacity"},
         {"a folder where Morvo54.ini goes", "blocked/Morvo53.ini", 2,
-         "Cannot create file " + (folder / "blocked/Morvo54.ini")},
+         "Cannot create file " + (folder / "blocked/Morvo54.ini") + FolderInTheWay()},
     };
     for (const auto& c : cases) {
         const auto run = RunCli(folder.Path(), {c.File});
@@ -299,8 +368,11 @@ TEST(CommandLine, OnlyOldLayoutFilesOfAGameFolderAreConverted)
     all.insert(all.end(), others.begin(), others.end());
     const auto glob = RunCli(folder / "Morvo53/System", all, runner);
     EXPECT_EQ(glob.Status, 1);
-    EXPECT_EQ(glob.Out, Lines({"Morvo53.ini: Saved as Morvo54.ini"}));
+    // The user's edited Morvo54.ini is kept beside the new one.
+    EXPECT_EQ(glob.Out, Lines({"Morvo53.ini: Saved as Morvo54.ini",
+                               "Morvo53.ini: The previous Morvo54.ini is kept as Morvo54.ini.bak."}));
     EXPECT_EQ(ReadFileBytes(folder / "Morvo53/System/Morvo54.ini"), ConvertedInProcess(OldFile));
+    EXPECT_EQ(ReadFileBytes(folder / "Morvo53/System/Morvo54.ini.bak"), edited);
 }
 
 TEST(CommandLine, AReadOnlyMorvo54IniIsRefusedToAnOrdinaryUser)
@@ -323,7 +395,7 @@ TEST(CommandLine, AReadOnlyMorvo54IniIsRefusedToAnOrdinaryUser)
 #endif
     const auto run = RunCli(folder / "Morvo53", {"Morvo53.ini"}, runner);
     EXPECT_EQ(run.Status, 2);
-    EXPECT_EQ(run.Err, Lines({"Morvo53.ini: Cannot create file " + existing}));
+    EXPECT_EQ(run.Err, Lines({"Morvo53.ini: Cannot create file " + existing + MayNotWrite()}));
     EXPECT_EQ(ReadFileBytes(existing), "read-only settings");
     EXPECT_EQ(folder.Listing("Morvo53"), "Morvo53.ini Morvo54.ini");
 }
@@ -353,7 +425,7 @@ TEST(CommandLine, EveryFileIsOneReportLine)
     EXPECT_EQ(run.Out, "'Morvo53/new'$'\\n''line.ini': Saved as Morvo54.ini\n");
     EXPECT_EQ(run.Err, "'Morvo53/tab'$'\\t''here'\\''s.ini': File must be a Morvo 51-53 file!\n"
                        "'Morvo5'$'\\033''[31m/Morvo53.ini': Cannot create file '"
-                           + folder.Path().string() + "/Morvo5'$'\\033''[31m/Morvo54.ini'\n");
+                           + folder.Path().string() + "/Morvo5'$'\\033''[31m/Morvo54.ini': Is a directory\n");
 #endif
 }
 
@@ -584,7 +656,9 @@ TEST(CommandLineOnWindows, AFileThatAnotherProgramHoldsIsReportedAndKept)
         const TLockedFile locked(oldFile);
         const auto run = RunCli(folder.Path(), {"old/Morvo53.ini"});
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err, Lines({"old/Morvo53.ini: Cannot open file " + oldFile}));
+        // The system's own words for it ("The process cannot access the file because it is being
+        // used by another process." on Windows).
+        EXPECT_EQ(run.Err, Lines({"old/Morvo53.ini: Cannot open file " + oldFile + HeldByAnotherProgram()}));
         EXPECT_EQ(folder.Listing("old"), "Morvo53.ini");
     }
 
@@ -594,7 +668,7 @@ TEST(CommandLineOnWindows, AFileThatAnotherProgramHoldsIsReportedAndKept)
         const TLockedFile locked(target);
         const auto run = RunCli(folder.Path(), {"new/Morvo53.ini"});
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err, Lines({"new/Morvo53.ini: Cannot create file " + target}));
+        EXPECT_EQ(run.Err, Lines({"new/Morvo53.ini: Cannot create file " + target + HeldByAnotherProgram()}));
         EXPECT_EQ(folder.Listing("new"), "Morvo53.ini Morvo54.ini");
     }
     EXPECT_EQ(ReadFileBytes(target), "earlier");

@@ -1,6 +1,7 @@
 #include "conversion/Conversion.h"
 
 #include "core/Exception.h"
+#include "SystemReasons.h"
 #include "TempFolder.h"
 #ifdef _WIN32
 #include "LockedFile.h"
@@ -274,7 +275,7 @@ TEST(Conversion, AFileThatCannotBeReadIsAnOpenError)
         state.Run(folder / "Morvo53.ini");
         FAIL() << "no error";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(error.Message(), "Cannot open file " + (folder / "Morvo53.ini"));
+        EXPECT_EQ(error.Message(), "Cannot open file " + (folder / "Morvo53.ini") + CannotRead());
     }
     EXPECT_EQ(state.Output.Strings(0), "earlier run");
     EXPECT_EQ(folder.Listing(), "Morvo53.ini");
@@ -289,10 +290,11 @@ TEST(Conversion, AFolderInThePlaceOfTheNewFileIsACreateError)
         state.Run(folder.Write("Morvo53.ini", OldFile));
         FAIL() << "no error";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(error.Message(), "Cannot create file " + (folder / "Morvo54.ini"));
+        EXPECT_EQ(error.Message(), "Cannot create file " + (folder / "Morvo54.ini") + FolderInTheWay());
     }
-    // The run's lines stay on view; nothing else is left in the folder.
-    EXPECT_EQ(state.Output.Count(), 30u);
+    // What is on view stays as it was, as the files on the disk do; nothing else is left in the
+    // folder.
+    EXPECT_EQ(state.Output.Count(), 0u);
     EXPECT_EQ(folder.Listing(), "Morvo53.ini Morvo54.ini");
     EXPECT_EQ(folder.Listing("Morvo54.ini"), "keep.txt");
 }

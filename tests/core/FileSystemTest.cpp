@@ -209,7 +209,7 @@ TEST(FileSystem, AFileNoOneMayWriteIsNotReplaced)
         SaveLine(path, "new");
         FAIL() << "no error";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(error.Message(), "Cannot create file " + path);
+        EXPECT_EQ(error.Message(), "Cannot create file " + path + ": Permission denied");
     }
     EXPECT_EQ(ReadFileBytes(path), "kept");
     EXPECT_EQ(folder.Listing(), "Morvo54.ini");
@@ -366,4 +366,160 @@ TEST(FileSystem, TheProgramsOwnSignalHandlingComesBackAndIsKept)
               0);
     EXPECT_EQ(ReadFileBytes(path), "ignored\r\n");
     EXPECT_EQ(folder.Listing(), "Morvo54.ini");
+}
+
+namespace {
+
+// Saves one line over path, keeping what it replaces as path + ".bak"; gives whether it did.
+bool SaveLineKeepingBackup(const std::string& path, const std::string& line)
+{
+    TLineList list;
+    list.Add(line);
+    return list.SaveToFile(path, {}, path + ".bak");
+}
+
+} // namespace
+
+TEST(FileSystem, TheReplacedFileIsKeptAsTheBackupWhenItsBytesDiffer)
+{
+    struct TCase {
+        const char* Name;
+        std::optional<std::string> Replaced;  // Morvo54.ini before the save, if any
+        std::optional<std::string> OldBackup; // Morvo54.ini.bak before the save, if any
+        std::optional<std::string> Backup;    // Morvo54.ini.bak after it
+    };
+    const TCase cases[] = {
+        {"no file replaced", std::nullopt, std::nullopt, std::nullopt},
+        {"a file of other bytes", "old\r\n", std::nullopt, "old\r\n"},
+        {"an earlier backup gives way", "old\r\n", "older\r\n", "old\r\n"},
+        {"the same bytes: nothing to keep", "new\r\n", "older\r\n", "older\r\n"},
+        {"the same bytes but a line break", "new\n", std::nullopt, "new\n"},
+        {"the same bytes and more", "new\r\nmore", std::nullopt, "new\r\nmore"},
+    };
+    for (const TCase& c : cases) {
+        const TTempFolder folder;
+        const std::string path = folder / "Morvo54.ini";
+        if (c.Replaced)
+            folder.Write("Morvo54.ini", *c.Replaced);
+        if (c.OldBackup)
+            folder.Write("Morvo54.ini.bak", *c.OldBackup);
+        const bool kept = SaveLineKeepingBackup(path, "new");
+        EXPECT_EQ(ReadFileBytes(path), "new\r\n") << c.Name;
+        EXPECT_EQ(ReadFileBytes(path + ".bak"), c.Backup.value_or("<missing>")) << c.Name;
+        EXPECT_EQ(kept, c.Backup != c.OldBackup) << c.Name;
+        EXPECT_EQ(folder.Listing(), c.Backup ? "Morvo54.ini Morvo54.ini.bak" : "Morvo54.ini") << c.Name;
+    }
+}
+
+TEST(FileSystem, TheBackupIsTheReplacedFileWithItsPermissions)
+{
+    const TTempFolder folder;
+    const std::string path = folder.Write("Morvo54.ini", "old");
+    fs::permissions(path, fs::perms(0640));
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+    SaveLineKeepingBackup(path, "new");
+
+    // The very file under a second name: its bytes, permissions, owner and times as they were.
+    struct stat backup {};
+    ASSERT_EQ(stat((path + ".bak").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino, before.st_ino);
+    EXPECT_EQ(backup.st_mode, before.st_mode);
+    EXPECT_EQ(backup.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(Permissions(path), fs::perms(0640));
+}
+
+TEST(FileSystem, ABackupNameThatIsALinkIsFollowedAndStaysAlsoToAnotherFileSystem)
+{
+    // Where no second name can be given to the file (another file system here, FAT elsewhere),
+    // the backup is a copy with the replaced file's permissions.
+    struct stat tmp {}, shm {};
+    const TTempFolder folder;
+    if (stat(folder.Path().c_str(), &tmp) != 0 || stat("/dev/shm", &shm) != 0 || tmp.st_dev == shm.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm to keep a backup on";
+    char elsewhere[] = "/dev/shm/morvo-backup-XXXXXX";
+    ASSERT_NE(mkdtemp(elsewhere), nullptr);
+    const std::string backupTarget = std::string(elsewhere) + "/kept.ini";
+
+    const std::string path = folder.Write("Morvo54.ini", "old");
+    fs::permissions(path, fs::perms(0604));
+    fs::create_symlink(backupTarget, folder / "Morvo54.ini.bak");
+    SaveLineKeepingBackup(path, "new");
+
+    EXPECT_TRUE(fs::is_symlink(folder / "Morvo54.ini.bak"));
+    EXPECT_EQ(ReadFileBytes(backupTarget), "old");
+    EXPECT_EQ(Permissions(backupTarget), fs::perms(0604));
+    EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+    std::string elsewhereListing;
+    for (const auto& entry : fs::directory_iterator(elsewhere))
+        elsewhereListing += entry.path().filename().string();
+    EXPECT_EQ(elsewhereListing, "kept.ini");
+    fs::remove_all(elsewhere);
+}
+
+TEST(FileSystem, ABackupThatCannotBeKeptStopsTheSaveWithItsReason)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(const TTempFolder&)> Make; // what stands at Morvo54.ini.bak
+        std::string Reason;
+    };
+    const TCase cases[] = {
+        {"a folder", [](const TTempFolder& folder) { fs::create_directory(folder / "Morvo54.ini.bak"); },
+         ": Is a directory"},
+        {"a file no one may write",
+         [](const TTempFolder& folder) { fs::permissions(folder.Write("Morvo54.ini.bak", "older"), fs::perms(0444)); },
+         ": Permission denied"},
+        {"a loop of links", [](const TTempFolder& folder) { fs::create_symlink("Morvo54.ini.bak", folder / "Morvo54.ini.bak"); },
+         ": Too many levels of symbolic links"},
+        {"a link to Morvo54.ini itself", [](const TTempFolder& folder) { fs::create_symlink("Morvo54.ini", folder / "Morvo54.ini.bak"); },
+         ""},
+    };
+    for (const TCase& c : cases) {
+        const TTempFolder folder;
+        const std::string path = folder.Write("Morvo54.ini", "the user's own settings");
+        c.Make(folder);
+        const std::string listing = folder.Listing();
+        try {
+            SaveLineKeepingBackup(path, "new");
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.Message(), "Cannot create file " + path + ".bak" + c.Reason) << c.Name;
+        }
+        EXPECT_EQ(ReadFileBytes(path), "the user's own settings") << c.Name;
+        EXPECT_EQ(folder.Listing(), listing) << c.Name;
+    }
+}
+
+TEST(FileSystem, ErrorsGiveTheSystemsReason)
+{
+    const TTempFolder folder;
+    fs::create_directory(folder / "folder.ini");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Failing;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {"reading a missing file", [&] { TLineList().LoadFromFile(folder / "missing.ini"); },
+         "Cannot open file " + (folder / "missing.ini") + ": No such file or directory"},
+        {"reading a folder", [&] { TLineList().LoadFromFile(folder / "folder.ini"); },
+         "Cannot open file " + (folder / "folder.ini") + ": Is a directory"},
+        {"reading what fails to read", [&] { TLineList().LoadFromFile("/proc/self/mem"); },
+         "Cannot open file /proc/self/mem: Input/output error"},
+        {"saving over a folder", [&] { SaveLine(folder / "folder.ini", "new"); },
+         "Cannot create file " + (folder / "folder.ini") + ": Is a directory"},
+        {"saving into a missing folder", [&] { SaveLine(folder / "gone/Morvo54.ini", "new"); },
+         "Cannot create file " + (folder / "gone/Morvo54.ini") + ": No such file or directory"},
+        {"saving over a device", [&] { SaveLine("/dev/full", "new"); }, "Cannot create file /dev/full"},
+    };
+    for (const TCase& c : cases) {
+        try {
+            c.Failing();
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const EFileError& error) {
+            EXPECT_EQ(error.Message(), c.Message) << c.Name;
+        }
+    }
 }

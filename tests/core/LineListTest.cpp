@@ -174,7 +174,8 @@ TEST(LineList, FailedSaveLeavesTheFolderAsItWas)
         list.SaveToFile(folder / "Morvo54.ini");
         FAIL() << "no error";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(error.Message(), "Cannot create file " + (folder / "Morvo54.ini"));
+        // The system's reason follows; FileSystemTest and SaveWin32Test look at it.
+        EXPECT_EQ(error.Message().rfind("Cannot create file " + (folder / "Morvo54.ini"), 0), 0u) << error.Message();
     }
     EXPECT_EQ(folder.Listing(), "Morvo54.ini");
     EXPECT_EQ(ReadFileBytes(folder / "Morvo54.ini/inside.txt"), "kept");
@@ -197,7 +198,7 @@ TEST(LineList, FailedLoadKeepsTheContent)
         list.LoadFromFile(folder / "missing.ini");
         FAIL() << "no error";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(error.Message(), "Cannot open file " + (folder / "missing.ini"));
+        EXPECT_EQ(error.Message().rfind("Cannot open file " + (folder / "missing.ini"), 0), 0u) << error.Message();
     }
     EXPECT_THROW(list.LoadFromFile(folder / "Morvo53.ini"), EFOpenError); // a folder
     EXPECT_EQ(LinesOf(list), std::vector<Text>{"kept"});

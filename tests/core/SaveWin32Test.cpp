@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 #include <windows.h>
 
@@ -122,7 +124,7 @@ TEST(SaveOnWindows, AReadOnlyFileIsRefusedAndKept)
     const TTempFolder folder;
     const Text target = folder.Write("Morvo54.ini", "earlier");
     MakeReadOnly(target);
-    EXPECT_EQ(SaveOver(target), "Cannot create file " + target);
+    EXPECT_EQ(SaveOver(target), "Cannot create file " + target + ". " + SystemReason(ERROR_ACCESS_DENIED));
     EXPECT_EQ(ReadFileBytes(target), "earlier");
     EXPECT_EQ(folder.Listing(), "Morvo54.ini");
 }
@@ -133,7 +135,7 @@ TEST(SaveOnWindows, AFileThatAnotherProgramHoldsIsRefusedAndKept)
     const Text target = folder.Write("Morvo54.ini", "earlier");
     {
         const TLockedFile locked(target);
-        EXPECT_EQ(SaveOver(target), "Cannot create file " + target);
+        EXPECT_EQ(SaveOver(target), "Cannot create file " + target + ". " + SystemReason(ERROR_SHARING_VIOLATION));
         EXPECT_EQ(folder.Listing(), "Morvo54.ini");
     }
     EXPECT_EQ(ReadFileBytes(target), "earlier");
@@ -227,9 +229,98 @@ TEST(SaveOnWindows, DevicesAndPipesAreNeitherReadNorReplacedAndNothingWaits)
         EXPECT_FALSE(OpenRegularFile(name).Stream) << name;
         TLineList list;
         EXPECT_THROW(list.LoadFromFile(name), EFOpenError) << name;
-        EXPECT_EQ(SaveOver(name), name.ends_with("missing.ini") ? "saved" : "Cannot create file " + name) << name;
+        const Text saved = SaveOver(name);
+        EXPECT_TRUE(name.ends_with("missing.ini") ? saved == "saved" : saved.starts_with("Cannot create file " + name))
+            << name << ": " << saved;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     CloseHandle(pipe);
     EXPECT_EQ(folder.Listing("Morvo53"), "keep.txt missing.ini");
+}
+
+TEST(SaveOnWindows, TheSystemsReasonIsInItsOwnWords)
+{
+    // As the system words them for the user, without the line break its messages end with.
+    for (const DWORD code : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_FILE_NOT_FOUND}) {
+        const Text reason = SystemReason(static_cast<int>(code));
+        EXPECT_FALSE(reason.empty()) << code;
+        EXPECT_EQ(reason.find_first_of("\r\n"), Text::npos) << reason;
+    }
+    EXPECT_EQ(SystemReason(0), "");
+
+    const TTempFolder folder;
+    const Text old = folder.Write("Morvo53.ini", "old");
+    const TLockedFile locked(old);
+    try {
+        TLineList().LoadFromFile(old);
+        FAIL() << "no error";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(error.Message(), "Cannot open file " + old + ". " + SystemReason(ERROR_SHARING_VIOLATION));
+    }
+}
+
+TEST(SaveOnWindows, TheReplacedFileIsKeptAsTheBackupWithItsAccessList)
+{
+    struct TCase {
+        const char* Name;
+        const char* Replaced;  // Morvo54.ini before the save
+        const char* OldBackup; // Morvo54.ini.bak before it, if any
+        const char* Backup;    // Morvo54.ini.bak after it
+    };
+    const Text newBytes = "[Morvo54.MorvoConfigs]\r\nMorvopass=pw\r\n";
+    const TCase cases[] = {
+        {"a file of other bytes", "earlier", nullptr, "earlier"},
+        {"an earlier backup gives way", "earlier", "older", "earlier"},
+        {"the same bytes: nothing to keep", newBytes.c_str(), "older", "older"},
+    };
+    for (const TCase& c : cases) {
+        const TTempFolder folder;
+        const Text target = WritePrivate(folder, "Morvo54.ini", c.Replaced);
+        const Text privateList = AccessList(target);
+        if (c.OldBackup)
+            folder.Write("Morvo54.ini.bak", c.OldBackup);
+        EXPECT_EQ(NewLines().SaveToFile(target, {}, target + ".bak"), c.Backup != Text(c.OldBackup ? c.OldBackup : ""))
+            << c.Name;
+        EXPECT_EQ(ReadFileBytes(target), newBytes) << c.Name;
+        EXPECT_EQ(ReadFileBytes(target + ".bak"), c.Backup) << c.Name;
+        EXPECT_EQ(folder.Listing(), "Morvo54.ini Morvo54.ini.bak") << c.Name;
+        if (!c.OldBackup) {
+            EXPECT_EQ(AccessList(target + ".bak"), privateList) << c.Name;
+        }
+    }
+}
+
+TEST(SaveOnWindows, ABackupThatCannotBeKeptStopsTheSave)
+{
+    struct TCase {
+        const char* Name;
+        DWORD Reason;
+    };
+    const TCase cases[] = {{"read-only", ERROR_ACCESS_DENIED}, {"held by another program", ERROR_SHARING_VIOLATION},
+                           {"a folder", ERROR_ACCESS_DENIED}};
+    for (const TCase& c : cases) {
+        const TTempFolder folder;
+        const Text target = folder.Write("Morvo54.ini", "the user's own settings");
+        const Text backup = target + ".bak";
+        std::unique_ptr<TLockedFile> locked;
+        if (c.Name == std::string_view("a folder")) {
+            std::filesystem::create_directory(backup);
+        } else {
+            folder.Write("Morvo54.ini.bak", "older");
+            if (c.Reason == ERROR_ACCESS_DENIED)
+                MakeReadOnly(backup);
+            else
+                locked = std::make_unique<TLockedFile>(backup);
+        }
+        try {
+            NewLines().SaveToFile(target, {}, backup);
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const EFCreateError& error) {
+            EXPECT_EQ(error.Message(), "Cannot create file " + backup + ". " + SystemReason(static_cast<int>(c.Reason)))
+                << c.Name;
+        }
+        locked.reset();
+        EXPECT_EQ(ReadFileBytes(target), "the user's own settings") << c.Name;
+        EXPECT_EQ(folder.Listing(), "Morvo54.ini Morvo54.ini.bak") << c.Name;
+    }
 }

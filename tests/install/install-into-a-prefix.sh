@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in morvo54-converter morvo54-cli; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
-entry="$prefix/share/applications/morvo54-converter.desktop"
+entry="$prefix/share/applications/org.morvo54.converter.desktop"
 [ -f "$entry" ] || fail "the desktop entry is not installed"
 key() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(key Type)" = Application ] || fail "the entry is not an application"

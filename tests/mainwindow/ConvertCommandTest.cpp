@@ -2,6 +2,7 @@
 // what the window shows, and the error box for files that cannot be read or saved.
 #include "BeepRecorder.h"
 #include "MainWindowDriver.h"
+#include "SystemReasons.h"
 #include "TempFolder.h"
 
 #include <filesystem>
@@ -143,7 +144,7 @@ TEST_F(ConvertCommand, UnreadableFileShowsTheErrorBoxAndTheWindowGoesOn)
         EXPECT_EQ(beeps.Sounds(), std::vector<UINT>{MB_ICONEXCLAMATION});
     }
 
-    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot open file " + (Folder / "Morvo53/Morvo53.ini")});
+    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot open file " + (Folder / "Morvo53/Morvo53.ini") + CannotRead()});
     EXPECT_TRUE(Person.Messages.empty());
     EXPECT_EQ(AsFile(Form.Memo2->Lines()), shown);
     EXPECT_EQ(SourceDir, Folder / "Morvo53/");
@@ -153,16 +154,24 @@ TEST_F(ConvertCommand, UnreadableFileShowsTheErrorBoxAndTheWindowGoesOn)
     EXPECT_EQ(Person.Messages, std::vector<std::string>{"Saved as Morvo54.ini"});
 }
 
-TEST_F(ConvertCommand, UncreatableNewFileShowsTheErrorBoxWithTheLinesOnView)
+TEST_F(ConvertCommand, UncreatableNewFileShowsTheErrorBoxAndTheWindowShowsWhatItShowedBefore)
 {
     Folder.Write("Morvo53/Morvo54.ini/keep.txt", "a folder stands where the new file would go");
     const TBeepRecorder beeps;
     Person.Convert(Form, Folder.Write("Morvo53/Morvo53.ini", OldFile));
 
-    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot create file " + (Folder / "Morvo53/Morvo54.ini")});
+    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot create file " + (Folder / "Morvo53/Morvo54.ini")
+                                                      + FolderInTheWay()});
     EXPECT_EQ(beeps.Sounds(), std::vector<UINT>{MB_ICONEXCLAMATION});
     EXPECT_TRUE(Person.Messages.empty());
-    EXPECT_NE(AsFile(Form.Memo2->Lines()).find("[Morvo54.MorvoTriggers]"), std::string::npos);
+    EXPECT_EQ(Form.Memo2->Lines().Count(), 0u);
+
+    // After a saved run, a failed one leaves that run's lines on view, which its file holds.
+    Person.Convert(Form, Folder.Write("Morvo52/Morvo52.ini", OtherOldFile));
+    const std::string saved = ReadFileBytes(Folder / "Morvo52/Morvo54.ini");
+    Person.Convert(Form, Folder / "Morvo53/Morvo53.ini");
+    EXPECT_EQ(Person.Errors.size(), 2u);
+    EXPECT_EQ(AsFile(Form.Memo2->Lines()), saved);
 }
 
 TEST_F(ConvertCommand, ReadOnlyMorvo54IniShowsTheErrorBoxAndIsKept)
@@ -172,10 +181,25 @@ TEST_F(ConvertCommand, ReadOnlyMorvo54IniShowsTheErrorBoxAndIsKept)
     std::filesystem::permissions(kept, std::filesystem::perms(0444));
     Person.Convert(Form, Folder.Write("Morvo53/Morvo53.ini", OldFile));
 
-    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot create file " + kept});
+    EXPECT_EQ(Person.Errors, std::vector<std::string>{"Cannot create file " + kept + MayNotWrite()});
     EXPECT_TRUE(Person.Messages.empty());
     EXPECT_EQ(ReadFileBytes(kept), "the user's read-only settings");
     EXPECT_EQ(Folder.Listing("Morvo53"), "Morvo53.ini Morvo54.ini");
+}
+
+TEST_F(ConvertCommand, AnEditedMorvo54IniIsKeptAndTheMessageSaysSo)
+{
+    const std::string old = Folder.Write("Morvo53/Morvo53.ini", OldFile);
+    Person.Convert(Form, old);
+    Person.Convert(Form, old); // the same bytes again: nothing to keep
+    Folder.Write("Morvo53/Morvo54.ini", "edited by hand");
+    Person.Convert(Form, old);
+
+    EXPECT_EQ(Person.Messages, (std::vector<std::string>{
+                                   "Saved as Morvo54.ini", "Saved as Morvo54.ini",
+                                   "Saved as Morvo54.ini\nThe previous Morvo54.ini is kept as Morvo54.ini.bak."}));
+    EXPECT_EQ(ReadFileBytes(Folder / "Morvo53/Morvo54.ini.bak"), "edited by hand");
+    EXPECT_EQ(AsFile(Form.Memo2->Lines()), ReadFileBytes(Folder / "Morvo53/Morvo54.ini"));
 }
 
 TEST_F(ConvertCommand, TriggerLinesTakeTheRunsDedicatedField)

@@ -66,6 +66,44 @@ TEST_F(Desktop, DroppedFileIsConverted)
     EXPECT_TRUE(std::filesystem::exists(Folder / "Morvo52/Morvo54.ini"));
 }
 
+TEST_F(Desktop, SeveralFilesAtOnceNameTheirFileAndNeverReplaceEachOthersResult)
+{
+    struct TWay {
+        const char* Name;
+        void (TMainWindowDriver::*HandOver)(TfrmMain&, const std::vector<std::string>&);
+    };
+    const TWay ways[] = {{"open with", &TMainWindowDriver::OpenWith}, {"drop", &TMainWindowDriver::Drop}};
+    for (const TWay& way : ways) {
+        const TTempFolder folder;
+        const std::string first = folder.Write("Morvo5x/Morvo52.ini", OldFile);
+        const std::string second = folder.Write("Morvo5x/Morvo53.ini", "[MorvoConfigs]\r\nDedicated=False\r\n");
+        const std::string elsewhere = folder.Write("Games/Morvo51/Morvo51.ini", OldFile);
+        Form.Show();
+        Person.Messages.clear();
+        const TBeepRecorder beeps;
+        (Person.*way.HandOver)(Form, {first, second, elsewhere});
+
+        EXPECT_EQ(Person.Messages,
+                  (std::vector<std::string>{
+                      first + "\nSaved as Morvo54.ini",
+                      second + "\nNot converted: its Morvo54.ini would replace the one just converted from " + first,
+                      elsewhere + "\nSaved as Morvo54.ini"}))
+            << way.Name;
+        EXPECT_EQ(beeps.Sounds(), (std::vector<UINT>{MB_ICONEXCLAMATION, MB_ICONASTERISK, MB_ICONEXCLAMATION, MB_OK,
+                                                     MB_ICONEXCLAMATION, MB_ICONASTERISK}))
+            << way.Name;
+        // The first file's result, with its player.
+        EXPECT_NE(ReadFileBytes(folder / "Morvo5x/Morvo54.ini").find("Ann"), std::string::npos) << way.Name;
+        EXPECT_EQ(Form.Memo2->Lines().Strings(21), "Player=(Name=\"Ann\",Level=2)") << way.Name;
+        EXPECT_EQ(SourceDir, folder / "Games/Morvo51/") << way.Name;
+    }
+
+    // One file alone is converted as the Convert command converts it, its message unchanged.
+    Person.Messages.clear();
+    Person.OpenWith(Form, {Folder.Write("Morvo53/Morvo53.ini", OldFile)});
+    EXPECT_EQ(Person.Messages, std::vector<std::string>{"Saved as Morvo54.ini"});
+}
+
 TEST_F(Desktop, CtrlOIsConvertAndCtrlQIsQuitWhereverTheFocusIs)
 {
     Form.Show();

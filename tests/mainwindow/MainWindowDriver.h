@@ -49,21 +49,21 @@ public:
     }
 
     // Hands the files to the window as its command line or a file manager's "Open with" does,
-    // and answers the message.
+    // and answers the message of each.
     void OpenWith(TfrmMain& form, const std::vector<std::string>& files)
     {
-        Application->Post([this] { AnswerMessage(); });
+        Application->Post([this, count = files.size()] { AnswerMessages(count); });
         form.ConvertFiles(files);
         Application->ProcessMessages();
     }
 
-    // Drops the files on the window from a file manager, and answers the message.
+    // Drops the files on the window from a file manager, and answers the message of each.
     void Drop(TfrmMain& form, const std::vector<std::string>& files)
     {
         WindowHarness::DropFiles(&form, files);
         // The window takes the drop once the program waits: first the conversion, whose message
         // then finds the answer waiting behind it.
-        Application->Post([this] { AnswerMessage(); });
+        Application->Post([this, count = files.size()] { AnswerMessages(count); });
         Application->ProcessMessages();
     }
 
@@ -108,7 +108,17 @@ public:
     std::vector<std::string> Errors;   // what the error box showed
 
 private:
-    void AnswerMessage()
+    // Answers the message showing and then, each as it shows, the next ones: count in all. A
+    // message shows only once the one before it is answered, so each answer waits in the queue
+    // for the modal loop of its own message.
+    void AnswerMessages(std::size_t count)
+    {
+        if (AnswerMessage() && count > 1)
+            Application->Post([this, count] { AnswerMessages(count - 1); });
+    }
+
+    // Reads the message showing and presses its OK button; gives false when none shows.
+    bool AnswerMessage()
     {
         for (int i = Application->ComponentCount() - 1; i >= 0; --i) {
             auto* dialog = dynamic_cast<TMessageForm*>(Application->Components(i));
@@ -127,11 +137,12 @@ private:
                 read.ButtonPressed = first && WindowHarness::AccessiblePress(first);
                 ReadMessages.push_back(read);
                 if (read.ButtonPressed)
-                    return;
+                    return true;
             }
             first ? first->Click() : dialog->Close();
-            return;
+            return true;
         }
+        return false;
     }
 
     std::optional<std::string> FChoice;

@@ -58,16 +58,22 @@ control() {
     echo "Depends: $depends"
 }
 
-# The menu entry as installed: valid, starting a program of the package with one file (so that
-# file managers offer it under "Open with"), and naming an icon that the package holds.
+# The menu entry as installed: valid, starting a program of the package with all the files chosen
+# (so that file managers offer it under "Open with", one window for several files), and naming an
+# icon that the package holds. The entry's old name stays, hidden, for users who set it as a
+# favourite or a default opener, and offers no file types, so the window shows once in "Open with".
 desktop-entry() {
-    local work=$1 entry key
-    entry="$work/tree/usr/share/applications/morvo54-converter.desktop"
-    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+    local work=$1 entry alias key
+    entry="$work/tree/usr/share/applications/org.morvo54.converter.desktop"
+    alias="$work/tree/usr/share/applications/morvo54-converter.desktop"
+    desktop-file-validate "$entry" "$alias" || fail "desktop-file-validate rejects the entries"
     key() { sed -n "s/^$1=//p" "$entry"; }
     read -r program argument <<<"$(key Exec)"
     [ -x "$work/tree/usr/bin/$program" ] || fail "the entry starts $program, which the package lacks"
-    [ "$argument" = "%f" ] || fail "the entry does not hand one file to the program: Exec=$(key Exec)"
+    [ "$argument" = "%F" ] || fail "the entry does not hand all the files to one program: Exec=$(key Exec)"
+    [ "$(sed -n 's/^Exec=//p' "$alias")" = "$(key Exec)" ] || fail "the old name does not start the window as the entry does"
+    grep -qx 'NoDisplay=true' "$alias" || fail "the old name shows in menus beside the entry"
+    grep -q '^MimeType=' "$alias" && fail "the old name offers file types, so the window shows twice in Open with"
     [ -n "$(key MimeType)" ] || fail "the entry names no file types to open"
     for icon in 32x32/apps/"$(key Icon)".png scalable/apps/"$(key Icon)".svg; do
         [ -f "$work/tree/usr/share/icons/hicolor/$icon" ] || fail "the entry's icon $icon is missing"
@@ -76,13 +82,13 @@ desktop-entry() {
         fail "the 32 x 32 icon is not a 32 x 32 PNG picture"
 }
 
-# The software-centre entry, validated with the menu entry it names. Its id is the menu entry's
-# name, morvo54-converter, which desktops already know; AppStream would rather have a reversed
-# domain name, which needs a domain the project does not have, so that advice is shown as a note.
+# The software-centre entry, validated with the menu entry it names, as AppStream asks, with
+# nothing overridden: its id is a reversed domain name, which names the menu entry too.
 metainfo() {
     local work=$1
-    appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$work/tree" ||
-        fail "appstreamcli rejects the software-centre entry"
+    appstreamcli validate-tree --no-net "$work/tree" || fail "appstreamcli rejects the software-centre entry"
+    appstreamcli validate --no-net "$work/tree/usr/share/metainfo/org.morvo54.converter.metainfo.xml" ||
+        fail "appstreamcli rejects the software-centre entry on its own"
 }
 
 # The old files' own file type: a database built from the system's types and the package's file
@@ -98,7 +104,7 @@ file-type() {
         "$mime/packages/"
     update-mime-database "$mime" || fail "update-mime-database rejects the file type"
     grep -qx "application/x-morvo-config text/plain" "$mime/subclasses" || fail "the file type is no kind of plain text"
-    local entry="$work/tree/usr/share/applications/morvo54-converter.desktop"
+    local entry="$work/tree/usr/share/applications/org.morvo54.converter.desktop"
     grep -q '^MimeType=.*application/x-morvo-config;' "$entry" || fail "the menu entry does not open the file type"
     grep -q '^MimeType=.*text/plain' "$entry" && fail "the menu entry claims every text file"
     # Each name, and whether it is an old file's: the type's patterns must say the same.
