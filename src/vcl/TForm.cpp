@@ -34,6 +34,7 @@ TForm::TForm(TComponent* AOwner)
     SetVisible(false);
     FCanvas->SetFont(Font());
     SetBounds(0, 0, 320, 240);
+    TakeSystemFrame();
     ColorChanged();
     AccessibleChanged();
 }
@@ -86,6 +87,7 @@ void TForm::ApplyWindowStyle()
     // The window system may hide the window while its frame changes: it is placed and shown again.
     const bool shown = Showing();
     FormPeer().SetWindowStyle(FBorderStyle, FFormStyle);
+    TakeSystemFrame();
     BoundsChanged();
     if (shown)
         FormPeer().SetVisible(true);
@@ -93,7 +95,9 @@ void TForm::ApplyWindowStyle()
 
 void TForm::BoundsChanged()
 {
-    if (!FSyncingFromNative)
+    // The window is placed once, as the form is first shown, not at every step of its building:
+    // each move of a window has the window system measure its contents again.
+    if (FPlaced && !FSyncingFromNative)
         FormPeer().SetWindowBounds(Left(), Top(), ClientWidth(), ClientHeight());
 }
 
@@ -207,10 +211,32 @@ void TForm::FilesDropped(const std::vector<std::string>& files)
         FOnDropFiles(this, files);
 }
 
+void TForm::TakeSystemFrame()
+{
+    const TPoint frame = FormPeer().FrameSize();
+    if (frame == TPoint{} || frame == TPoint{FFrameWidth, FFrameHeight})
+        return;
+    // The client area, and the children anchored in it, stay as they are.
+    const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+    FFrameWidth = frame.x;
+    FFrameHeight = frame.y;
+    SetBounds(Left(), Top(), clientWidth + FFrameWidth, clientHeight + FFrameHeight);
+}
+
+void TForm::PlaceWindow()
+{
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    BoundsChanged();
+}
+
 void TForm::SetVisible(bool value)
 {
-    if (value && !Showing())
+    if (value && !Showing()) {
         PlaceOnScreen();
+        PlaceWindow();
+    }
     TWinControl::SetVisible(value);
     // A form on no parent is a window of its own.
     if (!Parent())

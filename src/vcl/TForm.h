@@ -108,6 +108,12 @@ public:
 
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
 
+    // Gives the form's window its bounds, once: the window is placed as the form is first shown,
+    // not at every step of its building (each move has the window system measure the window's
+    // contents again). A caller that needs the hidden window where it is to be before that (a
+    // picture of a form not shown) places it here.
+    void PlaceWindow();
+
     // Called by the platform when the user or the window system moved or resized the shown window.
     void NativeBoundsChanged(int ALeft, int ATop, int AClientWidth, int AClientHeight);
 
@@ -125,6 +131,10 @@ private:
     void ApplyWindowStyle();
     void PlaceOnScreen();
     void FrameBecameKnown(TPoint oldFrame);
+    // Takes the frame the window system gives the window's style, where it tells it before the
+    // window is placed (Windows), so that the outer size, by which the form is centred, is right
+    // at once; the client area stays as it is.
+    void TakeSystemFrame();
 
     std::string FCaption;
     TFormStyle FFormStyle = fsNormal;
@@ -139,6 +149,8 @@ private:
     int FFrameWidth = 0;
     int FFrameHeight = 0;
     bool FFrameKnown = false;
+    // Whether the window has its bounds: from the form's first showing on.
+    bool FPlaced = false;
     bool FSyncingFromNative = false;
     bool FCentredX = false;
     bool FCentredY = false;

@@ -102,15 +102,16 @@ void TFormReader::ReadChildren(TComponent& parent, const TFormDescription& descr
             Fail("a second object named " + child.Name);
         TComponent* object = field->second.Create(&FForm);
         object->SetName(child.Name);
-        // A control stands on the control it is written in; other components have no place.
+        // A control stands on the control it is written in; other components have no place. It
+        // takes its place once its own values are read, so that its window is made once, as it is
+        // to be (an EDIT box takes its scroll bars only as it is made), and placed once.
         auto* control = dynamic_cast<TControl*>(object);
-        if (control) {
-            auto* container = dynamic_cast<TWinControl*>(&parent);
-            if (!container)
-                Fail(child.Name + " is written in " + description.Name + ", which holds no controls");
-            control->SetParent(container);
-        }
+        auto* container = dynamic_cast<TWinControl*>(&parent);
+        if (control && !container)
+            Fail(child.Name + " is written in " + description.Name + ", which holds no controls");
         ReadProperties(*object, child);
+        if (control)
+            control->SetParent(container);
         ReadChildren(*object, child);
     }
 }

@@ -69,6 +69,14 @@ void TWinControl::ScaleBy(int M, int D)
     EnableAlign();
 }
 
+void TWinControl::SetParent(TWinControl* AParent)
+{
+    TControl::SetParent(AParent);
+    // A tab order given before the control had a place takes effect among its new siblings.
+    if (Parent())
+        Parent()->ApplyTabOrder();
+}
+
 void TWinControl::SetTabOrder(int value)
 {
     FTabOrder = value;

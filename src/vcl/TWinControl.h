@@ -18,6 +18,8 @@ public:
     TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Takes the place, then its tab order among its new siblings.
+    void SetParent(TWinControl* AParent) override;
 
     // Whether the control can take the keyboard focus, and taking it.
     virtual bool CanFocus() const;

@@ -126,12 +126,16 @@ public:
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // The frame the system puts around a client area with the window's style: known before the
+    // window is first placed, so that the form is centred by its outer size at once.
     TPoint FrameSize() const override
     {
-        RECT outer{}, client{};
-        if (!FWnd || !GetWindowRect(FWnd, &outer) || !GetClientRect(FWnd, &client))
+        if (!FWnd)
             return {};
-        return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+        RECT outer = {0, 0, 0, 0};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        return {outer.right - outer.left, outer.bottom - outer.top};
     }
 
     void SetMinClientSize(int width, int height) override { FMinClientSize = {width, height}; }

@@ -1,5 +1,6 @@
 #include "WindowHarness.h"
 
+#include "vcl/TForm.h"
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/Peer.h"
 
@@ -18,10 +19,26 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+namespace {
+
+// A form not shown yet has its window placed, as showing it would, so that the picture has the
+// form's size.
+void PlaceFormOf(const TControl* control)
+{
+    const TControl* top = control;
+    while (top && top->Parent())
+        top = top->Parent();
+    if (const auto* form = dynamic_cast<const TForm*>(top))
+        const_cast<TForm*>(form)->PlaceWindow();
+}
+
+} // namespace
+
 namespace WindowHarness {
 
 void Grab(const TControl* control, TBitmap& picture)
 {
+    PlaceFormOf(control);
     const QWidget* widget = WidgetOf(control);
     if (!widget || widget->width() <= 0 || widget->height() <= 0) {
         picture.SetSize(0, 0);
@@ -35,6 +52,7 @@ void Grab(const TControl* control, TBitmap& picture)
 
 void Render(const TControl* control, TBitmap& picture)
 {
+    PlaceFormOf(control);
     QWidget* widget = WidgetOf(control);
     if (!widget || widget->width() <= 0 || widget->height() <= 0) {
         picture.SetSize(0, 0);

@@ -1,6 +1,7 @@
 #include "WindowHarness.h"
 
 #include "vcl/TApplication.h"
+#include "vcl/TForm.h"
 #include "vcl/TGraphicControl.h"
 #include "vcl/TWinControl.h"
 #include "vcl/win32/BitmapImage.h"
@@ -76,6 +77,17 @@ struct TPlace {
     RECT Area{};
 };
 
+// A form not shown yet has its window placed, as showing it would, so that the picture has the
+// form's size.
+void PlaceFormOf(const TControl* control)
+{
+    const TControl* top = control;
+    while (top && top->Parent())
+        top = top->Parent();
+    if (const auto* form = dynamic_cast<const TForm*>(top))
+        const_cast<TForm*>(form)->PlaceWindow();
+}
+
 TPlace PlaceOf(const TControl* control)
 {
     if (!control)
@@ -107,6 +119,7 @@ TContainerWindow* ContainerOf(const TControl* control)
 
 void Grab(const TControl* control, TBitmap& picture)
 {
+    PlaceFormOf(control);
     const TPlace place = PlaceOf(control);
     const int width = place.Area.right - place.Area.left, height = place.Area.bottom - place.Area.top;
     if (!place.Form || width <= 0 || height <= 0) {
@@ -123,6 +136,7 @@ void Grab(const TControl* control, TBitmap& picture)
 
 void Render(const TControl* control, TBitmap& picture)
 {
+    PlaceFormOf(control);
     const int width = control ? control->Width() : 0, height = control ? control->Height() : 0;
     if (width <= 0 || height <= 0) {
         picture.SetSize(0, 0);

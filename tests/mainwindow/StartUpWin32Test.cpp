@@ -1,0 +1,75 @@
+// The main window's start-up on Windows: the window system measures a window's contents again at
+// each move, so each window is made once and the form's window is placed once, as it is shown.
+#include "MainWindowDriver.h"
+#include "vcl/win32/NativeWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <windows.h>
+
+namespace {
+
+// Counts, on this thread, the EDIT boxes made and the moves and resizes of every window.
+class TWindowEvents {
+public:
+    TWindowEvents()
+    {
+        Current = this;
+        FCreations = SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId());
+        FMessages = SetWindowsHookExW(WH_CALLWNDPROC, &MessageHook, nullptr, GetCurrentThreadId());
+    }
+    ~TWindowEvents()
+    {
+        UnhookWindowsHookEx(FCreations);
+        UnhookWindowsHookEx(FMessages);
+        Current = nullptr;
+    }
+    TWindowEvents(const TWindowEvents&) = delete;
+    TWindowEvents& operator=(const TWindowEvents&) = delete;
+
+    int EditBoxesMade = 0;
+    std::map<HWND, int> Placements;
+
+private:
+    static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            const LPCWSTR className = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass;
+            if (!IS_INTRESOURCE(className) && lstrcmpiW(className, L"EDIT") == 0)
+                ++Current->EditBoxesMade;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static LRESULT CALLBACK MessageHook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* message = reinterpret_cast<CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED) {
+            const auto* position = reinterpret_cast<WINDOWPOS*>(message->lParam);
+            if ((position->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+                ++Current->Placements[message->hwnd];
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline TWindowEvents* Current = nullptr;
+    HHOOK FCreations, FMessages;
+};
+
+} // namespace
+
+TEST(StartUpOnWindows, EachBoxIsMadeOnceAndTheFormIsPlacedOnceAsItIsShown)
+{
+    TMainWindowDriver person;
+    TWindowEvents events;
+    TfrmMain form(nullptr);
+    EXPECT_EQ(events.EditBoxesMade, 2) << "Memo1 and Memo2, each made once with its scroll bars";
+    EXPECT_EQ(events.Placements[WindowOf(&form)], 0) << "the hidden form's window is not moved while it is built";
+
+    form.Show();
+    EXPECT_EQ(events.Placements[WindowOf(&form)], 1) << "placed once, as it is shown";
+    EXPECT_EQ(form.ClientRect(), Rect(0, 0, 495, 314));
+    EXPECT_EQ(form.Memo2->BoundsRect(), Rect(0, 0, 495, 273));
+}
