@@ -172,6 +172,8 @@ TPoint TForm::ExpectedFrameSize() const
 {
     if (FFrameKnown)
         return {FFrameWidth, FFrameHeight};
+    if (const TPoint own = FormPeer().FrameSize(); own != TPoint{})
+        return own;
     const TPoint sameStyle = LastFrames()[static_cast<std::size_t>(FBorderStyle)];
     return sameStyle != TPoint{} ? sameStyle : LastFrame();
 }

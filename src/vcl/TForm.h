@@ -59,8 +59,10 @@ public:
     int MinClientHeight() const { return FMinClientHeight; }
 
     // What the window system's frame adds to the client area's width (x) and height (y): the
-    // form's own once it was shown, before that the frame that the last form of the same border
-    // style got, else the last form's of any style; 0 x 0 when no form was shown yet.
+    // form's own once it was shown; before that the frame the window system gives the window's
+    // style where it tells it before the window is placed (Windows), else the frame that the last
+    // form of the same border style got, else the last form's of any style; 0 x 0 when no form
+    // was shown yet.
     TPoint ExpectedFrameSize() const;
 
     // The icon of the window's title bar and task bar entry; empty: the application's icon.
