@@ -13,19 +13,11 @@ set -euo pipefail
 
 wine_run=$1 prefix=$2 program=$3 shots=$4
 wait_seconds=30
-density_key='HKCU\Control Panel\Desktop'
-
-[ -n "${DISPLAY:-}" ] && [ -r "${MORVO_SCREEN_XWD:-}" ] ||
-    { echo "FAILED: no display with a screen file (run the Windows tests with scripts/wine-tests)" >&2; exit 1; }
-
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    "$wine_run" "$prefix" reg delete "$density_key" /v LogPixels /f >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
+. "$(dirname "$0")/density-of-the-prefix.sh"
 . "$(dirname "$0")/windows-on-screen.sh"
 mkdir -p "$shots"
+# The screen file holds the pointer too: a new display has it in the middle, where the dialog is.
+xdotool mousemove 0 0
 
 for density in 144 192; do
     size=$((32 * density / 96))
