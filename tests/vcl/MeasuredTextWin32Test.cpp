@@ -67,3 +67,27 @@ TEST(Label, AutoSizeFitsTheCaptionAsTheSystemMeasuresIt)
     label->Font()->SetHeight(-16);
     EXPECT_EQ(label->Height(), 3 * label->Canvas()->TextExtent("1").y) << "follows its font";
 }
+
+// The stored 8-point font scaled as a form read at each density scales it: the text grows with
+// the window, within 10%, and bold stays bold. The bitmap face lacks those sizes, so an outline
+// face of the same kind stands in.
+TEST(MeasuredText, TextGrowsWithThePixelDensityAndKeepsItsBold)
+{
+    TCanvas canvas;
+    const TPoint at96 = canvas.TextExtent("Convert");
+    for (const int pixelsPerInch : {144, 192}) {
+        SCOPED_TRACE(pixelsPerInch);
+        const double scale = pixelsPerInch / 96.0;
+        canvas.Font()->SetHeight(MulDiv(-11, pixelsPerInch, 96));
+        canvas.Font()->SetStyle(0);
+        const TPoint regular = canvas.TextExtent("Convert");
+        EXPECT_NEAR(regular.y / double(at96.y), scale, 0.1 * scale);
+
+        canvas.Font()->SetStyle(fsBold);
+        EXPECT_GT(canvas.TextExtent("Convert").x, regular.x) << "bold is wider";
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(canvas.Handle(), &metrics);
+        EXPECT_GE(metrics.tmWeight, FW_BOLD);
+        EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0) << "an outline face, drawn at the size";
+    }
+}

@@ -1,6 +1,88 @@
 #include "vcl/win32/Font.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+HFONT CreateFontNamed(LOGFONTA logFont, const std::string& face)
+{
+    const std::size_t length = std::min(face.size(), sizeof(logFont.lfFaceName) - 1);
+    std::fill(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), '\0');
+    std::copy_n(face.data(), length, logFont.lfFaceName);
+    return CreateFontIndirectA(&logFont);
+}
+
+TEXTMETRICA MetricsOf(HFONT font)
+{
+    TEXTMETRICA metrics{};
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    GetTextMetricsA(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
+// A font drawn as fixed bitmaps (neither vector nor TrueType) exists only in the sizes it was drawn
+// at; the system gives the nearest one it has. Only a sans-serif one has a stand-in below.
+bool IsBitmapSansSerif(const TEXTMETRICA& metrics)
+{
+    const bool bitmap = (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0;
+    return bitmap && (metrics.tmPitchAndFamily & 0xF0) == FF_SWISS;
+}
+
+// Whether the realised font has the height asked for: a negative height is the letters' height
+// (the cell without its internal leading), a positive one the cell's, 0 any height.
+bool HasTheHeight(const TEXTMETRICA& metrics, LONG height)
+{
+    if (height < 0)
+        return metrics.tmHeight - metrics.tmInternalLeading == -height;
+    return height == 0 || metrics.tmHeight == height;
+}
+
+bool HasOutlineFace(const char* face)
+{
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::copy_n(face, std::min(std::char_traits<char>::length(face), sizeof(wanted.lfFaceName) - 1),
+                wanted.lfFaceName);
+    // The system may answer for a face it lacks with the one it maps it to: only the face itself
+    // counts.
+    struct TSearch {
+        const char* Face;
+        bool Found;
+    } search{face, false};
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(
+        screen, &wanted,
+        [](const LOGFONTA* found, const TEXTMETRICA*, DWORD type, LPARAM data) -> int {
+            auto* search = reinterpret_cast<TSearch*>(data);
+            if ((type & TRUETYPE_FONTTYPE) && lstrcmpiA(found->lfFaceName, search->Face) == 0)
+                search->Found = true;
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&search), 0);
+    ReleaseDC(nullptr, screen);
+    return search.Found;
+}
+
+// The outline face that stands in for a bitmap sans-serif face at sizes it lacks: the one drawn to
+// its measures where the system has it, else the dialog face every Windows since 2000 has. Empty
+// when the machine has neither.
+const std::string& OutlineSansSerif()
+{
+    static const std::string face = [] {
+        for (const char* candidate : std::array{"Microsoft Sans Serif", "Tahoma"})
+            if (HasOutlineFace(candidate))
+                return std::string(candidate);
+        return std::string();
+    }();
+    return face;
+}
+
+} // namespace
 
 HFONT CreateFontOf(const TFont& font)
 {
@@ -16,7 +98,14 @@ HFONT CreateFontOf(const TFont& font)
     logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     logFont.lfQuality = DEFAULT_QUALITY;
     logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::size_t length = std::min(font.Name().size(), sizeof(logFont.lfFaceName) - 1);
-    std::copy_n(font.Name().data(), length, logFont.lfFaceName);
-    return CreateFontIndirectA(&logFont);
+    HFONT created = CreateFontNamed(logFont, font.Name());
+
+    // "MS Sans Serif" is such a bitmap face: at 192 pixels per inch, asked for 22-pixel letters,
+    // it gives 16 and loses its bold, while the window around the text has grown 2x. At the sizes
+    // it has (8 points at 96 pixels per inch) it stays, pixel for pixel.
+    const TEXTMETRICA metrics = MetricsOf(created);
+    if (!IsBitmapSansSerif(metrics) || HasTheHeight(metrics, logFont.lfHeight) || OutlineSansSerif().empty())
+        return created;
+    DeleteObject(created);
+    return CreateFontNamed(logFont, OutlineSansSerif());
 }
