@@ -280,6 +280,15 @@ void TForm::Close()
         Hide();
 }
 
+void TForm::ChangeScreenDensity(int pixelsPerInch)
+{
+    const int madeFor = FPixelsPerInch > 0 ? FPixelsPerInch : Screen->PixelsPerInch();
+    if (pixelsPerInch <= 0 || pixelsPerInch == madeFor)
+        return;
+    ScaleBy(pixelsPerInch, madeFor);
+    FPixelsPerInch = pixelsPerInch;
+}
+
 void TForm::ScaleBounds(int M, int D)
 {
     // The frame belongs to the window system: only the client area is scaled.

@@ -87,6 +87,10 @@ public:
     // The pixels per inch of the screen the form's sizes are made for; a form built from a
     // description on another screen is scaled to it. 0 for a form built in code.
     int PixelsPerInch() const { return FPixelsPerInch; }
+    // The window is now on a screen of that many pixels per inch: scales the form's client area,
+    // its controls and their fonts from the density they were made for (for a form that gives
+    // none, the screen's), and remembers the new one.
+    void ChangeScreenDensity(int pixelsPerInch);
     void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
 
     // Runs once every control of the form exists (after its description is read).

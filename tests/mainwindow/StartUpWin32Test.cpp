@@ -73,3 +73,29 @@ TEST(StartUpOnWindows, EachBoxIsMadeOnceAndTheFormIsPlacedOnceAsItIsShown)
     EXPECT_EQ(form.ClientRect(), Rect(0, 0, 495, 314));
     EXPECT_EQ(form.Memo2->BoundsRect(), Rect(0, 0, 495, 273));
 }
+
+// Dragged onto a screen of twice the density, the window gets WM_DPICHANGED with the place the
+// system suggests for it: the form scales its controls and fonts, and the window takes that place.
+TEST(StartUpOnWindows, AMoveToAScreenOfTwiceTheDensityScalesTheWindowAndItsText)
+{
+    TMainWindowDriver person;
+    TfrmMain form(nullptr);
+    form.Show();
+    ASSERT_EQ(form.PixelsPerInch(), 96);
+    const int captionHeight = form.btnConvert->Font()->Height();
+
+    HWND window = WindowOf(&form);
+    RECT suggested = {40, 30, 40 + 990, 30 + 628};
+    AdjustWindowRectEx(&suggested, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+
+    EXPECT_EQ(form.PixelsPerInch(), 192);
+    EXPECT_EQ(form.ClientRect(), Rect(0, 0, 990, 628));
+    EXPECT_EQ(form.Memo2->BoundsRect(), Rect(0, 0, 990, 546));
+    EXPECT_EQ(form.btnConvert->Font()->Height(), 2 * captionHeight);
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    EXPECT_EQ(Rect(placed.left, placed.top, placed.right, placed.bottom),
+              Rect(suggested.left, suggested.top, suggested.right, suggested.bottom));
+}

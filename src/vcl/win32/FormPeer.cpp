@@ -31,6 +31,23 @@ DWORD ExStyleOf(TFormBorderStyle border)
     return border == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : 0;
 }
 
+// The outer rectangle of the window around that client area, with the frame its style gives at the
+// pixel density of the screen the window is on (Windows 10 version 1607 and later know a density
+// per screen; before, there is one for the whole system).
+RECT OuterRectOf(HWND wnd, RECT client)
+{
+    static const auto adjustForDpi =
+        SystemCall<decltype(AdjustWindowRectExForDpi)>(L"user32.dll", "AdjustWindowRectExForDpi");
+    static const auto dpiOf = SystemCall<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_EXSTYLE));
+    if (adjustForDpi && dpiOf)
+        adjustForDpi(&client, style, FALSE, exStyle, dpiOf(wnd));
+    else
+        AdjustWindowRectEx(&client, style, FALSE, exStyle);
+    return client;
+}
+
 // Whether the window belongs to this program's thread, where our forms live.
 bool IsOurs(HWND wnd)
 {
@@ -119,9 +136,7 @@ public:
     {
         if (!FWnd)
             return;
-        RECT outer = {0, 0, std::max(0, clientWidth), std::max(0, clientHeight)};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        const RECT outer = OuterRectOf(FWnd, {0, 0, std::max(0, clientWidth), std::max(0, clientHeight)});
         SetWindowPos(FWnd, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -132,9 +147,7 @@ public:
     {
         if (!FWnd)
             return {};
-        RECT outer = {0, 0, 0, 0};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        const RECT outer = OuterRectOf(FWnd, {0, 0, 0, 0});
         return {outer.right - outer.left, outer.bottom - outer.top};
     }
 
@@ -188,6 +201,17 @@ public:
         case WM_WINDOWPOSCHANGED:
             ReportBounds();
             break;
+        case WM_DPICHANGED: {
+            // The window moved to a screen of another pixel density (or the user changed it): the
+            // form scales itself, and the window takes the place the system suggests, which keeps
+            // it under the pointer while it is dragged across.
+            const int pixelsPerInch = HIWORD(wParam);
+            Application->CallHandler([this, pixelsPerInch] { FForm.ChangeScreenDensity(pixelsPerInch); });
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(FWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
         case WM_GETMINMAXINFO:
             HoldToSmallestSize(*reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
