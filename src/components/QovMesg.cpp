@@ -251,7 +251,9 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
     // Measure, lay out, size and place the window, then add its parts where the layout puts them.
     const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
     const int symbolSize = kind.Icon ? MulDiv(IconSize, Screen->PixelsPerInch(), 96) : 0;
-    const TMessageLayout layout = LayOutMessage(MeasureMessage(*form, text, symbolSize, CountButtons(buttons)));
+    const TMessageFonts fonts = FontsForScreen();
+    const TMessageLayout layout =
+        LayOutMessage(MeasureMessage(*form, fonts, text, symbolSize, CountButtons(buttons)));
     form->SetClientWidth(layout.ClientSize.x);
     form->SetClientHeight(layout.ClientSize.y);
     form->SetLeft(layout.Origin.x);
@@ -264,17 +266,31 @@ TMessageForm* TQovMesg::CreateMessageForm(std::string_view text, TSymbol symbol,
         AddGradient(*form);
     if (kind.Icon)
         AddSymbol(*form, symbol, layout.Symbol);
-    AddMessage(*form, text, layout);
-    AddKeys(*form, AddButtons(*form, buttons, layout));
+    AddMessage(*form, *fonts.Text, text, layout);
+    AddKeys(*form, AddButtons(*form, *fonts.Button, buttons, layout));
     return form;
 }
 
-TMessageMeasures TQovMesg::MeasureMessage(TMessageForm& form, std::string_view text, int symbolSize, int buttonCount) const
+// The fonts are given in pixels at 96 pixels per inch, as the symbol's size is: on a denser screen
+// the text grows in proportion, with the symbol and the window.
+TQovMesg::TMessageFonts TQovMesg::FontsForScreen() const
+{
+    const auto forScreen = [](const TFont& font) {
+        auto scaled = std::make_unique<TFont>();
+        scaled->Assign(font);
+        scaled->SetHeight(MulDiv(font.Height(), Screen->PixelsPerInch(), 96));
+        return scaled;
+    };
+    return {forScreen(*FFontText), forScreen(*FFontButton)};
+}
+
+TMessageMeasures TQovMesg::MeasureMessage(TMessageForm& form, const TMessageFonts& fonts, std::string_view text,
+                                          int symbolSize, int buttonCount) const
 {
     TMessageMeasures measures;
-    form.Canvas()->SetFont(FFontButton.get());
+    form.Canvas()->SetFont(fonts.Button.get());
     measures.ButtonChar = AverageCharSize(form.Canvas());
-    form.Canvas()->SetFont(FFontText.get());
+    form.Canvas()->SetFont(fonts.Text.get());
     measures.TextChar = AverageCharSize(form.Canvas());
     measures.ButtonSpacing = FButtonSpacing;
     measures.ButtonCount = buttonCount;
@@ -314,7 +330,8 @@ void TQovMesg::AddSymbol(TMessageForm& form, TSymbol symbol, const TRect& bounds
     image->SetBoundsRect(bounds);
 }
 
-void TQovMesg::AddMessage(TMessageForm& form, std::string_view text, const TMessageLayout& layout) const
+void TQovMesg::AddMessage(TMessageForm& form, const TFont& font, std::string_view text,
+                          const TMessageLayout& layout) const
 {
     // In a dialog cut to the work area the text stands in a box that scrolls, and which grows and
     // shrinks with the dialog.
@@ -329,18 +346,19 @@ void TQovMesg::AddMessage(TMessageForm& form, std::string_view text, const TMess
     message->SetWordWrap(true);
     message->SetAutoSize(false);
     message->SetAlignment(FTextAlign);
-    message->SetFont(FFontText.get());
+    message->SetFont(&font);
     message->SetCaption(text);
     message->SetTransparent(true);
     message->SetBoundsRect(layout.Message);
 }
 
-std::vector<TQovButt*> TQovMesg::AddButtons(TMessageForm& form, TMessageButtons buttons, const TMessageLayout& layout)
+std::vector<TQovButt*> TQovMesg::AddButtons(TMessageForm& form, const TFont& font, TMessageButtons buttons,
+                                            const TMessageLayout& layout)
 {
     std::vector<TQovButt*> row;
     const auto addButton = [&](const ButtonKind& kind) {
         auto* button = AddChild<TQovButt>(form, form, "A" + std::to_string(row.size()));
-        button->SetFont(FFontButton.get());
+        button->SetFont(&font);
         button->SetFlat(FClearButtons);
         button->SetTransparent(true);
         button->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };

@@ -151,14 +151,22 @@ private:
     int ShowMessageForm(std::string_view text, TSymbol symbol, TMessageButtons buttons, int x, int y);
     void ButtonClick(TObject* Sender);
 
+    // The text's and the buttons' fonts as the dialog shows them on this screen.
+    struct TMessageFonts {
+        std::unique_ptr<TFont> Text, Button;
+    };
+    TMessageFonts FontsForScreen() const;
+
     // The steps of CreateMessageForm: measure the fonts, the text and the screen, then add the
     // parts where the layout puts them.
-    TMessageMeasures MeasureMessage(TMessageForm& form, std::string_view text, int symbolSize, int buttonCount) const;
+    TMessageMeasures MeasureMessage(TMessageForm& form, const TMessageFonts& fonts, std::string_view text,
+                                    int symbolSize, int buttonCount) const;
     void AddGradient(TMessageForm& form) const;
     void AddSymbol(TMessageForm& form, TSymbol symbol, const TRect& bounds) const;
-    void AddMessage(TMessageForm& form, std::string_view text, const TMessageLayout& layout) const;
+    void AddMessage(TMessageForm& form, const TFont& font, std::string_view text, const TMessageLayout& layout) const;
     // The buttons of the set in member order, left to right.
-    std::vector<TQovButt*> AddButtons(TMessageForm& form, TMessageButtons buttons, const TMessageLayout& layout);
+    std::vector<TQovButt*> AddButtons(TMessageForm& form, const TFont& font, TMessageButtons buttons,
+                                      const TMessageLayout& layout);
     static void AddKeys(TMessageForm& form, std::vector<TQovButt*> row);
 
     TAbout FAbout_Help = TAbout::None;
