@@ -59,8 +59,8 @@ void TBitmap::LoadFromFile(const std::string& fileName)
 void TBitmap::SetPicture(const TImageResources::TChoice& choice)
 {
     QImage picture(choice.Picture);
-    // Only a size drawn for no density needs scaling; every pixel keeps a colour of the picture,
-    // for the glyphs' transparent colour to stay exact.
+    // A size no picture was drawn for is made from the next larger one, each pixel keeping a colour
+    // of the picture so that the glyphs' transparent colour stays exact.
     const QSize size(choice.Width, choice.Height);
     if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);

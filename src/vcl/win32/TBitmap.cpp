@@ -79,8 +79,8 @@ void TBitmap::SetPicture(const TImageResources::TChoice& choice)
         FImage->Reset(0, 0);
         return;
     }
-    // Only a size drawn for no density needs scaling: each pixel takes the colour of the source
-    // pixel under its centre, for the glyphs' transparent colour to stay exact.
+    // A size no picture was drawn for is made from the next larger one: each pixel takes the colour
+    // of the source pixel under its centre, so that the glyphs' transparent colour stays exact.
     FImage->Reset(choice.Width, choice.Height);
     for (int y = 0; y < FImage->Height; ++y) {
         const int sourceY = (2 * y + 1) * xpm.Height / (2 * FImage->Height);
