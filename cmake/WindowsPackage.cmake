@@ -5,15 +5,16 @@
 enable_language(RC)
 set(MORVO_RESOURCE_DIR ${CMAKE_BINARY_DIR}/windows-resources)
 
-# The icon is made from the same picture as the Linux one, so the two never drift apart.
-# xpmtoppm reads only the classic "static char *name[]" declaration line.
+# The icon is made from the same pictures as the Linux one, so the two never drift apart: the
+# sizes for 96, 144 and 192 pixels per inch, of which Windows shows the one for the screen.
 set(MORVO_ICON ${MORVO_RESOURCE_DIR}/mainicon.ico)
+set(MORVO_ICON_PICTURES ${CMAKE_SOURCE_DIR}/resources/mainicon.xpm ${CMAKE_SOURCE_DIR}/resources/mainicon-48.xpm
+                        ${CMAKE_SOURCE_DIR}/resources/mainicon-64.xpm)
 add_custom_command(
   OUTPUT ${MORVO_ICON}
-  COMMAND sh -c "sed 's/^static .*\\[\\] = {/static char *mainicon_xpm[] = {/' \"$0\" | xpmtoppm --alphaout=\"$1.alpha.pbm\" | pamdepth 255 > \"$1.ppm\" && pamdepth 255 \"$1.alpha.pbm\" | pamstack -tupletype=RGB_ALPHA \"$1.ppm\" - | pamtowinicon > \"$1\""
-          ${CMAKE_SOURCE_DIR}/resources/mainicon.xpm ${MORVO_ICON}
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/mainicon.xpm
-  COMMENT "Making mainicon.ico from mainicon.xpm"
+  COMMAND ${CMAKE_SOURCE_DIR}/cmake/xpm-to-ico.sh ${MORVO_ICON} ${MORVO_ICON_PICTURES}
+  DEPENDS ${MORVO_ICON_PICTURES} ${CMAKE_SOURCE_DIR}/cmake/xpm-to-ico.sh
+  COMMENT "Making mainicon.ico from mainicon.xpm in its three sizes"
   VERBATIM)
 configure_file(${CMAKE_SOURCE_DIR}/resources/windows/morvo54-converter.rc.in
                ${MORVO_RESOURCE_DIR}/morvo54-converter.rc @ONLY)

@@ -221,6 +221,9 @@ std::unique_ptr<TApplicationPeer> MakeApplicationPeer();
 TRect ScreenRect();
 TRect ScreenWorkArea();
 int ScreenPixelsPerInch();
+// The screen's device pixels per unit of the windows' coordinates: the scale the window system
+// applies to the program (Qt's device pixel ratio); 1 where windows count device pixels.
+double ScreenPixelRatio();
 // The platform's file-open dialog, shown modally over the active window (else the main form) as
 // the dialog is set up (Title, Filter, FileName, StartFolder): the full path of the chosen file, or
 // nothing when the user cancelled.

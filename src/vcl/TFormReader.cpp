@@ -52,6 +52,11 @@ int TFormReader::SetScreenPixelsPerInch(int pixelsPerInch)
     return std::exchange(FScreenPixelsPerInch, pixelsPerInch);
 }
 
+int TFormReader::ScreenPixelsPerInch() const
+{
+    return FScreenPixelsPerInch > 0 ? FScreenPixelsPerInch : Screen->PixelsPerInch();
+}
+
 TFormReader::TFormReader(TForm& form, std::initializer_list<TFieldBinding> fields) : FForm(form)
 {
     for (const TFieldBinding& field : fields)
@@ -70,7 +75,7 @@ void TFormReader::Read(const TFormDescription& description)
         if (!FForm.FindComponent(name))
             Fail("the field " + name + " has no object in the description");
 
-    const int screen = FScreenPixelsPerInch > 0 ? FScreenPixelsPerInch : Screen->PixelsPerInch();
+    const int screen = ScreenPixelsPerInch();
     if (FForm.PixelsPerInch() > 0 && screen != FForm.PixelsPerInch()) {
         FForm.ScaleBy(screen, FForm.PixelsPerInch());
         FForm.SetPixelsPerInch(screen);

@@ -61,6 +61,9 @@ public:
     // screen's) and gives back the value it replaces; tests set it through
     // tests/support/ScreenDensity.h.
     static int SetScreenPixelsPerInch(int pixelsPerInch);
+    // The pixels per inch the form is read for: the form's stored sizes are scaled to it, and the
+    // pictures it names are read in the size drawn for it.
+    int ScreenPixelsPerInch() const;
 
     // For the classes' ReadProperty: the value as each kind of property takes it. Each throws
     // EParserError when the value is of another kind or names nothing known.

@@ -123,7 +123,7 @@ bool TSpeedButton::ReadProperty(std::string_view name, const TPropertyValue& val
     else if (name == "Spacing")
         SetSpacing(reader.Integer(value));
     else if (name == "Glyph")
-        FGlyph->LoadFromResourceName(HInstance, reader.Picture(value));
+        FGlyph->LoadFromResourceName(HInstance, reader.Picture(value), reader.ScreenPixelsPerInch());
     else
         return TGraphicControl::ReadProperty(name, value, reader);
     return true;

@@ -99,3 +99,23 @@ TEST(StartUpOnWindows, AMoveToAScreenOfTwiceTheDensityScalesTheWindowAndItsText)
     EXPECT_EQ(Rect(placed.left, placed.top, placed.right, placed.bottom),
               Rect(suggested.left, suggested.top, suggested.right, suggested.bottom));
 }
+
+TEST(StartUpOnWindows, TitleBarAndTaskBarIconsAreTheSizesDrawnForTheScreen)
+{
+    TMainWindowDriver person;
+    TfrmMain form(nullptr);
+    form.Show();
+    const auto sideOf = [&](WPARAM which) {
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(WindowOf(&form), WM_GETICON, which, 0));
+        ICONINFO info{};
+        if (!icon || !GetIconInfo(icon, &info))
+            return 0;
+        BITMAP picture{};
+        GetObjectW(info.hbmColor, sizeof picture, &picture);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return static_cast<int>(picture.bmWidth);
+    };
+    EXPECT_EQ(sideOf(ICON_BIG), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(sideOf(ICON_SMALL), GetSystemMetrics(SM_CXSMICON));
+}

@@ -91,12 +91,20 @@ std::string ThisProgram()
 
 } // namespace
 
-TEST(WindowsResources, MainIconIsTheLinuxIconsPicture)
+TEST(WindowsResources, MainIconIsTheLinuxIconsPictureInEachSize)
 {
-    const HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, 32, 32, 0));
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(IconPixels(icon), XpmPixels(ReadFileBytes(MORVO_ICON_XPM)));
-    DestroyIcon(icon);
+    const struct {
+        int side;
+        const char* picture;
+    } sizes[] = {{32, "mainicon.xpm"}, {48, "mainicon-48.xpm"}, {64, "mainicon-64.xpm"}};
+    for (const auto& size : sizes) {
+        const HICON icon = static_cast<HICON>(
+            LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, size.side, size.side, 0));
+        ASSERT_NE(icon, nullptr) << size.side;
+        EXPECT_EQ(IconPixels(icon), XpmPixels(ReadFileBytes(std::string(MORVO_RESOURCES) + size.picture)))
+            << size.side;
+        DestroyIcon(icon);
+    }
 }
 
 TEST(WindowsResources, VersionIsTheProjectsVersion)

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -81,7 +80,7 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         // The program's icon, as every window shows it unless given its own.
         if (HICON icon = LoadIconA(HInstance, "MAINICON"))
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon->Picture)));
+            QApplication::setWindowIcon(icon->Sizes);
     }
 
     void Finalize() override { FApp.reset(); }

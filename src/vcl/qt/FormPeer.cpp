@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 #include <string>
@@ -177,7 +176,7 @@ public:
     void SetIcon(HICON icon) override
     {
         if (QWidget* widget = Widget())
-            widget->setWindowIcon(icon ? QIcon(QPixmap::fromImage(icon->Picture)) : QIcon());
+            widget->setWindowIcon(icon ? icon->Sizes : QIcon());
     }
 
     void SetWindowStyle(TFormBorderStyle border, TFormStyle style) override

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 #include <map>
 #include <optional>
@@ -56,8 +57,11 @@ HICON ProgramIcon(LPCSTR iconName)
         return nullptr;
     static std::map<TImageResources::TXpm, HICON__> icons;
     auto [it, added] = icons.try_emplace(picture);
-    if (added)
+    if (added) {
         it->second.Picture = QImage(picture);
+        for (TImageResources::TXpm size : TImageResources::Sizes(iconName))
+            it->second.Sizes.addPixmap(QPixmap::fromImage(QImage(size)));
+    }
     return &it->second;
 }
 
@@ -77,7 +81,9 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR iconName)
     // Shared for the whole run, as the system's icons are; pictures need no windowing to live.
     static std::map<QStyle::StandardPixmap, HICON__> icons;
     auto [it, added] = icons.try_emplace(*which);
-    if (added)
+    if (added) {
         it->second.Picture = StandardIconPicture(*which);
+        it->second.Sizes = QIcon(QPixmap::fromImage(it->second.Picture));
+    }
     return &it->second;
 }

@@ -2,9 +2,7 @@
 
 #include "core/Exception.h"
 #include "vcl/EInvalidGraphic.h"
-#include "vcl/EResNotFound.h"
-#include "vcl/TImageResources.h"
-#include "vcl/WinApi.h"
+#include "vcl/Platform.h"
 #include "vcl/qt/BitmapImage.h"
 #include "vcl/qt/QtConvert.h"
 
@@ -17,7 +15,9 @@ TBitmap::~TBitmap() = default;
 
 void SetBitmapImage(TBitmap& bitmap, const QImage& image)
 {
+    // A picture read or grabbed counts its own pixels, whatever the screen it came from.
     bitmap.Image().Image = image.convertToFormat(QImage::Format_RGB32);
+    bitmap.Image().Image.setDevicePixelRatio(1);
 }
 
 void TBitmap::Assign(const TBitmap& source)
@@ -28,8 +28,9 @@ void TBitmap::Assign(const TBitmap& source)
     Changed();
 }
 
-int TBitmap::Width() const { return FImage->Image.width(); }
-int TBitmap::Height() const { return FImage->Image.height(); }
+int TBitmap::Width() const { return qRound(FImage->Image.deviceIndependentSize().width()); }
+int TBitmap::Height() const { return qRound(FImage->Image.deviceIndependentSize().height()); }
+double TBitmap::PixelRatio() const { return FImage->Image.devicePixelRatio(); }
 
 void TBitmap::SetSize(int width, int height)
 {
@@ -55,13 +56,16 @@ void TBitmap::LoadFromFile(const std::string& fileName)
     Changed();
 }
 
-void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name)
+void TBitmap::SetPicture(const TImageResources::TChoice& choice)
 {
-    const TImageResources::TXpm picture = instance == HInstance ? TImageResources::Find(name) : nullptr;
-    if (!picture)
-        throw EResNotFound(name);
-    SetBitmapImage(*this, QImage(picture));
-    Changed();
+    QImage picture(choice.Picture);
+    // A size no picture was drawn for is made from the next larger one, each pixel keeping a colour
+    // of the picture so that the glyphs' transparent colour stays exact.
+    const QSize size(choice.Width, choice.Height);
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    SetBitmapImage(*this, picture);
+    FImage->Image.setDevicePixelRatio(ScreenPixelRatio());
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const
@@ -85,10 +89,4 @@ void TBitmap::SetPixel(int x, int y, TColor color)
         return;
     FImage->Image.setPixel(x, y, ToQColor(color).rgb());
     Changed();
-}
-
-void TBitmap::Changed()
-{
-    if (OnChange)
-        OnChange();
 }

@@ -5,6 +5,7 @@
 #include "vcl/win32/ContainerWindow.h"
 #include "vcl/win32/SystemCall.h"
 
+#include <memory>
 #include <shellapi.h>
 #include <string>
 #include <vector>
@@ -112,9 +113,17 @@ public:
     {
         if (!FWnd)
             return;
-        // Without an icon of its own the window shows its class's: the program's.
+        // Without an icon of its own the window shows its class's: the program's. The title bar's
+        // small icon is read again from the icon's resource in the size drawn for it, so that it
+        // stays sharp at any density; the one it replaces is freed once the window lets it go.
+        std::unique_ptr<HICON__, decltype(&DestroyIcon)> small(
+            icon ? static_cast<HICON>(CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE))
+                 : nullptr,
+            &DestroyIcon);
         SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small.get() : icon));
+        FSmallIcon = std::move(small);
     }
 
     void SetWindowStyle(TFormBorderStyle border, TFormStyle style) override
@@ -315,6 +324,7 @@ private:
     TContainerWindow FContainer;
     bool FQuiet = false;
     POINT FMinClientSize{};
+    std::unique_ptr<HICON__, decltype(&DestroyIcon)> FSmallIcon{nullptr, &DestroyIcon};
     HWND FFocusedChild = nullptr;
     HWND FReturnTo = nullptr;
     std::vector<HWND> FDisabled;

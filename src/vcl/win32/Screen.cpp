@@ -24,3 +24,9 @@ int ScreenPixelsPerInch()
     ReleaseDC(nullptr, screen);
     return pixelsPerInch;
 }
+
+double ScreenPixelRatio()
+{
+    // The program scales its windows itself (ScreenPixelsPerInch): they count device pixels.
+    return 1.0;
+}

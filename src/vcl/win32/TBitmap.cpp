@@ -1,7 +1,5 @@
 #include "vcl/TBitmap.h"
 
-#include "vcl/EResNotFound.h"
-#include "vcl/TImageResources.h"
 #include "vcl/WinApi.h"
 #include "vcl/win32/BitmapImage.h"
 #include "vcl/win32/XpmPicture.h"
@@ -66,6 +64,7 @@ void TBitmap::Assign(const TBitmap& source)
 
 int TBitmap::Width() const { return FImage->Width; }
 int TBitmap::Height() const { return FImage->Height; }
+double TBitmap::PixelRatio() const { return 1.0; }
 
 void TBitmap::SetSize(int width, int height)
 {
@@ -73,16 +72,23 @@ void TBitmap::SetSize(int width, int height)
     Changed();
 }
 
-void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name)
+void TBitmap::SetPicture(const TImageResources::TChoice& choice)
 {
-    const TImageResources::TXpm picture = instance == HInstance ? TImageResources::Find(name) : nullptr;
-    if (!picture)
-        throw EResNotFound(name);
-    const TXpmPicture xpm = ReadXpm(picture);
-    FImage->Reset(xpm.Width, xpm.Height);
-    if (FImage->Pixels)
-        std::copy(xpm.Pixels.begin(), xpm.Pixels.end(), FImage->Pixels);
-    Changed();
+    const TXpmPicture xpm = ReadXpm(choice.Picture);
+    if (xpm.Pixels.empty()) {
+        FImage->Reset(0, 0);
+        return;
+    }
+    // A size no picture was drawn for is made from the next larger one: each pixel takes the colour
+    // of the source pixel under its centre, so that the glyphs' transparent colour stays exact.
+    FImage->Reset(choice.Width, choice.Height);
+    for (int y = 0; y < FImage->Height; ++y) {
+        const int sourceY = (2 * y + 1) * xpm.Height / (2 * FImage->Height);
+        for (int x = 0; x < FImage->Width; ++x) {
+            const int sourceX = (2 * x + 1) * xpm.Width / (2 * FImage->Width);
+            FImage->Pixels[y * FImage->Width + x] = xpm.Pixels[static_cast<std::size_t>(sourceY * xpm.Width + sourceX)];
+        }
+    }
 }
 
 TColor TBitmap::Pixel(int x, int y) const
@@ -98,10 +104,4 @@ void TBitmap::SetPixel(int x, int y, TColor color)
         return;
     FImage->Pixels[y * Width() + x] = PixelOfColor(color);
     Changed();
-}
-
-void TBitmap::Changed()
-{
-    if (OnChange)
-        OnChange();
 }
