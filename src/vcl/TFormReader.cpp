@@ -57,6 +57,11 @@ int TFormReader::ScreenPixelsPerInch() const
     return FScreenPixelsPerInch > 0 ? FScreenPixelsPerInch : Screen->PixelsPerInch();
 }
 
+int TFormReader::StoredPixelsPerInch() const
+{
+    return FForm.PixelsPerInch() > 0 ? FForm.PixelsPerInch() : ScreenPixelsPerInch();
+}
+
 TFormReader::TFormReader(TForm& form, std::initializer_list<TFieldBinding> fields) : FForm(form)
 {
     for (const TFieldBinding& field : fields)

@@ -64,6 +64,10 @@ public:
     // The pixels per inch the form is read for: the form's stored sizes are scaled to it, and the
     // pictures it names are read in the size drawn for it.
     int ScreenPixelsPerInch() const;
+    // The pixels per inch the sizes being read are stored for: the form's PixelsPerInch once read,
+    // else the screen's (a form that gives none is not scaled). A picture read for it follows the
+    // form when the form is scaled to the screen afterwards.
+    int StoredPixelsPerInch() const;
 
     // For the classes' ReadProperty: the value as each kind of property takes it. Each throws
     // EParserError when the value is of another kind or names nothing known.

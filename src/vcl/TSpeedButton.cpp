@@ -78,6 +78,20 @@ void TSpeedButton::Paint()
                         TAmpersands::MarkAccelerator);
 }
 
+void TSpeedButton::LoadGlyph(const std::string& name, int pixelsPerInch)
+{
+    FGlyph->LoadFromResourceName(HInstance, name, pixelsPerInch);
+    FGlyphName = name;
+    FGlyphPixelsPerInch = pixelsPerInch;
+}
+
+void TSpeedButton::ScaleBy(int M, int D)
+{
+    TGraphicControl::ScaleBy(M, D);
+    if (!FGlyphName.empty() && M != D)
+        LoadGlyph(FGlyphName, MulDiv(FGlyphPixelsPerInch, M, D));
+}
+
 void TSpeedButton::MouseEnter()
 {
     FMouseInControl = true;
@@ -123,7 +137,7 @@ bool TSpeedButton::ReadProperty(std::string_view name, const TPropertyValue& val
     else if (name == "Spacing")
         SetSpacing(reader.Integer(value));
     else if (name == "Glyph")
-        FGlyph->LoadFromResourceName(HInstance, reader.Picture(value), reader.ScreenPixelsPerInch());
+        LoadGlyph(reader.Picture(value), reader.StoredPixelsPerInch());
     else
         return TGraphicControl::ReadProperty(name, value, reader);
     return true;

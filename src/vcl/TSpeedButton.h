@@ -44,6 +44,8 @@ public:
     void MouseUp(int x, int y) override;
 
     bool ReadProperty(std::string_view name, const TPropertyValue& value, const TFormReader& reader) override;
+    // A glyph of the program's own pictures is read again in the size drawn for the new density.
+    void ScaleBy(int M, int D) override;
 
     // Whether the mouse is over the button (a flat button shows its frame then).
     bool MouseInControl() const { return FMouseInControl; }
@@ -54,8 +56,14 @@ protected:
     std::string OwnAccessibleName() const override;
 
 private:
+    void LoadGlyph(const std::string& name, int pixelsPerInch);
+
     std::string FCaption;
     std::unique_ptr<TBitmap> FGlyph;
+    // The program's picture the glyph was read from (none: the glyph came otherwise), and the
+    // density it was read for.
+    std::string FGlyphName;
+    int FGlyphPixelsPerInch = 0;
     bool FFlat = false;
     bool FTransparent = true;
     int FSpacing = 4;

@@ -74,8 +74,36 @@ TEST(StartUpOnWindows, EachBoxIsMadeOnceAndTheFormIsPlacedOnceAsItIsShown)
     EXPECT_EQ(form.Memo2->BoundsRect(), Rect(0, 0, 495, 273));
 }
 
+namespace {
+
+// The side of the window's icon, ICON_BIG or ICON_SMALL; 0 when it has none.
+int IconSide(const TForm& form, WPARAM which)
+{
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(WindowOf(&form), WM_GETICON, which, 0));
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP picture{};
+    GetObjectW(info.hbmColor, sizeof picture, &picture);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return static_cast<int>(picture.bmWidth);
+}
+
+// The system's measure at that density, where the system has one per density.
+int SystemMetricAt(int index, UINT density)
+{
+    using TForDpi = int WINAPI(int, UINT);
+    const auto forDpi = reinterpret_cast<TForDpi*>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    return forDpi ? forDpi(index, density) : GetSystemMetrics(index);
+}
+
+} // namespace
+
 // Dragged onto a screen of twice the density, the window gets WM_DPICHANGED with the place the
-// system suggests for it: the form scales its controls and fonts, and the window takes that place.
+// system suggests for it: the form scales its controls, fonts and glyphs, the window takes that
+// place and its icons are read in the sizes for that density.
 TEST(StartUpOnWindows, AMoveToAScreenOfTwiceTheDensityScalesTheWindowAndItsText)
 {
     TMainWindowDriver person;
@@ -83,6 +111,7 @@ TEST(StartUpOnWindows, AMoveToAScreenOfTwiceTheDensityScalesTheWindowAndItsText)
     form.Show();
     ASSERT_EQ(form.PixelsPerInch(), 96);
     const int captionHeight = form.btnConvert->Font()->Height();
+    ASSERT_EQ(form.btnConvert->Glyph()->Width(), 18);
 
     HWND window = WindowOf(&form);
     RECT suggested = {40, 30, 40 + 990, 30 + 628};
@@ -94,6 +123,10 @@ TEST(StartUpOnWindows, AMoveToAScreenOfTwiceTheDensityScalesTheWindowAndItsText)
     EXPECT_EQ(form.ClientRect(), Rect(0, 0, 990, 628));
     EXPECT_EQ(form.Memo2->BoundsRect(), Rect(0, 0, 990, 546));
     EXPECT_EQ(form.btnConvert->Font()->Height(), 2 * captionHeight);
+    EXPECT_EQ(form.btnConvert->Glyph()->Width(), 36) << "the glyph drawn for 192 pixels per inch";
+    EXPECT_EQ(form.btnQuit->Glyph()->Width(), 36);
+    EXPECT_EQ(IconSide(form, ICON_BIG), SystemMetricAt(SM_CXICON, 192));
+    EXPECT_EQ(IconSide(form, ICON_SMALL), SystemMetricAt(SM_CXSMICON, 192));
     RECT placed{};
     GetWindowRect(window, &placed);
     EXPECT_EQ(Rect(placed.left, placed.top, placed.right, placed.bottom),
@@ -105,17 +138,6 @@ TEST(StartUpOnWindows, TitleBarAndTaskBarIconsAreTheSizesDrawnForTheScreen)
     TMainWindowDriver person;
     TfrmMain form(nullptr);
     form.Show();
-    const auto sideOf = [&](WPARAM which) {
-        const auto icon = reinterpret_cast<HICON>(SendMessageW(WindowOf(&form), WM_GETICON, which, 0));
-        ICONINFO info{};
-        if (!icon || !GetIconInfo(icon, &info))
-            return 0;
-        BITMAP picture{};
-        GetObjectW(info.hbmColor, sizeof picture, &picture);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return static_cast<int>(picture.bmWidth);
-    };
-    EXPECT_EQ(sideOf(ICON_BIG), GetSystemMetrics(SM_CXICON));
-    EXPECT_EQ(sideOf(ICON_SMALL), GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(IconSide(form, ICON_BIG), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(IconSide(form, ICON_SMALL), GetSystemMetrics(SM_CXSMICON));
 }

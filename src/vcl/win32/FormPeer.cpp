@@ -1,6 +1,7 @@
 #include "vcl/TForm.h"
 
 #include "core/WidePath.h"
+#include "vcl/Platform.h"
 #include "vcl/TApplication.h"
 #include "vcl/win32/ContainerWindow.h"
 #include "vcl/win32/SystemCall.h"
@@ -32,21 +33,46 @@ DWORD ExStyleOf(TFormBorderStyle border)
     return border == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : 0;
 }
 
+// Windows 10 version 1607 and later know a pixel density per screen, and measure by it; before,
+// there is one for the whole system.
+UINT DensityOf(HWND wnd)
+{
+    static const auto dpiOf = SystemCall<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
+    return dpiOf ? dpiOf(wnd) : static_cast<UINT>(ScreenPixelsPerInch());
+}
+
+int SystemMetricAt(int index, UINT density)
+{
+    static const auto forDpi = SystemCall<decltype(GetSystemMetricsForDpi)>(L"user32.dll", "GetSystemMetricsForDpi");
+    return forDpi ? forDpi(index, density) : GetSystemMetrics(index);
+}
+
 // The outer rectangle of the window around that client area, with the frame its style gives at the
-// pixel density of the screen the window is on (Windows 10 version 1607 and later know a density
-// per screen; before, there is one for the whole system).
+// pixel density of the screen the window is on.
 RECT OuterRectOf(HWND wnd, RECT client)
 {
     static const auto adjustForDpi =
         SystemCall<decltype(AdjustWindowRectExForDpi)>(L"user32.dll", "AdjustWindowRectExForDpi");
-    static const auto dpiOf = SystemCall<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_EXSTYLE));
-    if (adjustForDpi && dpiOf)
-        adjustForDpi(&client, style, FALSE, exStyle, dpiOf(wnd));
+    if (adjustForDpi)
+        adjustForDpi(&client, style, FALSE, exStyle, DensityOf(wnd));
     else
         AdjustWindowRectEx(&client, style, FALSE, exStyle);
     return client;
+}
+
+using TOwnedIcon = std::unique_ptr<HICON__, decltype(&DestroyIcon)>;
+
+// The icon read again from its resource in the size of the system's measures (SM_CXICON and
+// SM_CYICON, or the small ones) at that density, so that it is the picture drawn for that size;
+// null when the icon has no resource.
+TOwnedIcon IconSizedFor(HICON icon, int widthIndex, int heightIndex, UINT density)
+{
+    HANDLE copy = icon ? CopyImage(icon, IMAGE_ICON, SystemMetricAt(widthIndex, density),
+                                   SystemMetricAt(heightIndex, density), LR_COPYFROMRESOURCE)
+                       : nullptr;
+    return TOwnedIcon(static_cast<HICON>(copy), &DestroyIcon);
 }
 
 // Whether the window belongs to this program's thread, where our forms live.
@@ -113,17 +139,8 @@ public:
     {
         if (!FWnd)
             return;
-        // Without an icon of its own the window shows its class's: the program's. The title bar's
-        // small icon is read again from the icon's resource in the size drawn for it, so that it
-        // stays sharp at any density; the one it replaces is freed once the window lets it go.
-        std::unique_ptr<HICON__, decltype(&DestroyIcon)> small(
-            icon ? static_cast<HICON>(CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE))
-                 : nullptr,
-            &DestroyIcon);
-        SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small.get() : icon));
-        FSmallIcon = std::move(small);
+        FIcon = icon;
+        ShowIcons(DensityOf(FWnd));
     }
 
     void SetWindowStyle(TFormBorderStyle border, TFormStyle style) override
@@ -216,6 +233,7 @@ public:
             // it under the pointer while it is dragged across.
             const int pixelsPerInch = HIWORD(wParam);
             Application->CallHandler([this, pixelsPerInch] { FForm.ChangeScreenDensity(pixelsPerInch); });
+            ShowIcons(static_cast<UINT>(pixelsPerInch));
             const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(FWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                          suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -324,7 +342,22 @@ private:
     TContainerWindow FContainer;
     bool FQuiet = false;
     POINT FMinClientSize{};
-    std::unique_ptr<HICON__, decltype(&DestroyIcon)> FSmallIcon{nullptr, &DestroyIcon};
+    // Without an icon of its own the window shows its class's: the program's. The title bar's and
+    // the task bar's icons are read again from the icon's resource in the sizes drawn for the
+    // density, so that they stay sharp; the ones they replace are freed once the window lets them go.
+    void ShowIcons(UINT density)
+    {
+        TOwnedIcon big = IconSizedFor(FIcon, SM_CXICON, SM_CYICON, density);
+        TOwnedIcon small = IconSizedFor(FIcon, SM_CXSMICON, SM_CYSMICON, density);
+        SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big ? big.get() : FIcon));
+        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small.get() : FIcon));
+        FBigIcon = std::move(big);
+        FSmallIcon = std::move(small);
+    }
+
+    HICON FIcon = nullptr;
+    TOwnedIcon FBigIcon{nullptr, &DestroyIcon};
+    TOwnedIcon FSmallIcon{nullptr, &DestroyIcon};
     HWND FFocusedChild = nullptr;
     HWND FReturnTo = nullptr;
     std::vector<HWND> FDisabled;
