@@ -69,11 +69,17 @@ TEST(Label, AutoSizeFitsTheCaptionAsTheSystemMeasuresIt)
 }
 
 // The stored 8-point font scaled as a form read at each density scales it: the text grows with
-// the window, within 10%, and bold stays bold. The bitmap face lacks those sizes, so an outline
-// face of the same kind stands in.
+// the window, within 10%, and bold stays bold, in heavier strokes. The bitmap face lacks those
+// sizes, so an outline face of the same kind stands in.
 TEST(MeasuredText, TextGrowsWithThePixelDensityAndKeepsItsBold)
 {
     TCanvas canvas;
+    const auto stemOfL = [&canvas] {
+        canvas.TextExtent("l");
+        ABC widths{};
+        GetCharABCWidthsW(canvas.Handle(), L'l', L'l', &widths);
+        return widths.abcB;
+    };
     const TPoint at96 = canvas.TextExtent("Convert");
     for (const int pixelsPerInch : {144, 192}) {
         SCOPED_TRACE(pixelsPerInch);
@@ -82,12 +88,12 @@ TEST(MeasuredText, TextGrowsWithThePixelDensityAndKeepsItsBold)
         canvas.Font()->SetStyle(0);
         const TPoint regular = canvas.TextExtent("Convert");
         EXPECT_NEAR(regular.y / double(at96.y), scale, 0.1 * scale);
+        const UINT regularStem = stemOfL();
 
         canvas.Font()->SetStyle(fsBold);
-        EXPECT_GT(canvas.TextExtent("Convert").x, regular.x) << "bold is wider";
+        EXPECT_GT(stemOfL(), regularStem) << "bold draws heavier strokes";
         TEXTMETRICA metrics{};
         GetTextMetricsA(canvas.Handle(), &metrics);
-        EXPECT_GE(metrics.tmWeight, FW_BOLD);
         EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0) << "an outline face, drawn at the size";
     }
 }

@@ -68,14 +68,43 @@ bool HasOutlineFace(const char* face)
     return search.Found;
 }
 
+// The font asked for in an outline sans-serif face: by name, or with an empty name the system's own
+// choice of one.
+LOGFONTA AsOutlineSansSerif(LOGFONTA logFont)
+{
+    logFont.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    logFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    return logFont;
+}
+
+// How wide the face draws the stem of an "l" 40 pixels tall at that weight.
+UINT StemWidth(const std::string& face, LONG weight)
+{
+    LOGFONTA logFont{};
+    logFont.lfHeight = -40;
+    logFont.lfWeight = weight;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    HFONT font = CreateFontNamed(AsOutlineSansSerif(logFont), face);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    ABC widths{};
+    GetCharABCWidthsW(screen, L'l', L'l', &widths);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return widths.abcB;
+}
+
 // The outline face that stands in for a bitmap sans-serif face at sizes it lacks: the one drawn to
-// its measures where the system has it, else the dialog face every Windows since 2000 has. Empty
-// when the machine has neither.
+// its measures, else the dialog face every Windows since 2000 has, else the system's own choice
+// (the empty name). Of the first two, one is taken only where the machine has it and its bold
+// draws heavier strokes than its regular, so that bold text stays bold: a machine's copy of a face
+// may carry a bold that is its regular drawn again (Wine's Tahoma).
 const std::string& OutlineSansSerif()
 {
     static const std::string face = [] {
         for (const char* candidate : std::array{"Microsoft Sans Serif", "Tahoma"})
-            if (HasOutlineFace(candidate))
+            if (HasOutlineFace(candidate) && StemWidth(candidate, FW_BOLD) > StemWidth(candidate, FW_NORMAL))
                 return std::string(candidate);
         return std::string();
     }();
@@ -104,8 +133,8 @@ HFONT CreateFontOf(const TFont& font)
     // it gives 16 and loses its bold, while the window around the text has grown 2x. At the sizes
     // it has (8 points at 96 pixels per inch) it stays, pixel for pixel.
     const TEXTMETRICA metrics = MetricsOf(created);
-    if (!IsBitmapSansSerif(metrics) || HasTheHeight(metrics, logFont.lfHeight) || OutlineSansSerif().empty())
+    if (!IsBitmapSansSerif(metrics) || HasTheHeight(metrics, logFont.lfHeight))
         return created;
     DeleteObject(created);
-    return CreateFontNamed(logFont, OutlineSansSerif());
+    return CreateFontNamed(AsOutlineSansSerif(logFont), OutlineSansSerif());
 }
