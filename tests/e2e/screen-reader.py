@@ -4,8 +4,10 @@ screen reader does: the window is a frame named by its title; Convert and Quit a
 whose action runs them; the text box is one multi-line text named "Converted lines"; no object
 that takes the focus is without a name or a size. Pressing Convert through the interface opens
 "Select a Morvo file", where the old file's path is set and Open pressed, again through the
-interface; the message is a modal dialog whose text and OK button a reader finds, and the text box
-holds the new file's lines right away. OK closes the message and Quit ends the program.
+interface; the message is a modal dialog whose text, symbol ("Information") and OK button a reader
+finds, OK (framed) announced as the focus as the message opens, and no nameless object that takes
+the focus; the text box holds the new file's lines right away. OK closes the message and Quit ends
+the program.
 
 Usage: screen-reader.py OLD_FILE EXPECTED_NEW_FILE TREE_FILE
 The tree as the reader saw it at each step is written to TREE_FILE for a person to read.
@@ -14,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Morvo51 / 52 / 53 to Morvo54 Ini Converter"
 WAIT_SECONDS = 20
@@ -27,9 +30,28 @@ def fail(message):
     sys.exit(1)
 
 
+# The objects announced as taking the focus, latest last, as a screen reader hears them.
+focus_events = []
+
+
+def heard_focus(event):
+    if event.detail1 == 1:
+        focus_events.append(event.source)
+
+
+pyatspi.Registry.registerEventListener(heard_focus, "object:state-changed:focused")
+
+
+def hear_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, find):
     end = time.time() + WAIT_SECONDS
     while time.time() < end:
+        hear_events()
         try:
             found = find()
         except Exception:  # an object may go away while it is read: look again
@@ -135,9 +157,15 @@ if [m.name for m in memos] != ["Converted lines"]:
 memo = memos[0]
 if "multi line" not in states(memo) or text_of(memo) is None:
     fail(f"\"Converted lines\" is not a multi-line text: {states(memo)}")
-for accessible in walk(frame):
-    if "focusable" in states(accessible) and (not accessible.name or 0 in size(accessible)):
-        fail(f"a focusable {accessible.getRoleName()} \"{accessible.name}\" of {size(accessible)}")
+
+
+def check_focusable_named(root):
+    for accessible in walk(root):
+        if "focusable" in states(accessible) and (not accessible.name or 0 in size(accessible)):
+            fail(f"a focusable {accessible.getRoleName()} \"{accessible.name}\" of {size(accessible)}")
+
+
+check_focusable_named(frame)
 
 # ---- Convert, pressed through the interface, asks for the old file.
 press(buttons["Convert"], "Convert")
@@ -152,16 +180,23 @@ press(opened[0], "Open")
 
 # ---- The message: a modal dialog with its text and its button.
 message = wait_for("the message \"Information\"", lambda: program_window("Information", {"dialog", "alert"}))
-write_tree("the message", message)
 if "modal" not in states(message):
     fail(f"the message is not modal: {states(message)}")
 texts = [text_of(a) for a in walk(message) if a.getRoleName() == "label"]
 if "Saved as Morvo54.ini" not in texts:
     fail(f"the message's texts are {texts}")
+symbols = [a.name for a in walk(message) if a.getRoleName() == "image"]
+if symbols != ["Information"]:
+    fail(f"the message's pictures are named {symbols}, not \"Information\"")
 ok = find(message, "push button", "OK")
 if len(ok) != 1 or actions(ok[0])[:1] != ["Press"]:
     fail("the message has no OK push button with Press")
 wait_for("the message taking the focus", lambda: "active" in states(message))
+wait_for("OK announced as the focus", lambda: focus_events and focus_events[-1] == ok[0])
+if "focused" not in states(ok[0]):
+    fail(f"OK is announced but not focused: {sorted(states(ok[0]))}")
+check_focusable_named(message)
+write_tree("the message", message)
 
 # ---- The text box holds the new file's lines as soon as the message shows.
 with open(expected_file, "rb") as expected:

@@ -54,6 +54,12 @@ bool Accessible(const TControl* control, TAccessibleRole& role, std::string& nam
 // The text that assistive technology reads in the control, as UTF-8: a text box's text as it
 // shows it, with what the user typed, a label's caption. Empty when the control offers none.
 std::string AccessibleText(const TControl* control);
+// Makes the shown window the active one, which takes the keyboard, as a window system does when
+// it shows the window.
+void Activate(TControl* window);
+// Whether assistive technology is told that the control has the keyboard focus (AT-SPI's focused
+// state, IAccessible's STATE_SYSTEM_FOCUSED and the window's focused child).
+bool AccessibleFocused(const TControl* control);
 // Does the control's default action as a screen reader does it (a button's Press, which clicks
 // it once the program next waits for messages). False when the control offers none.
 bool AccessiblePress(TControl* control);

@@ -431,6 +431,28 @@ std::string AccessibleText(const TControl* control)
     return result;
 }
 
+void Activate(TControl* window)
+{
+    if (HWND wnd = WindowOf(window))
+        SetActiveWindow(wnd);
+}
+
+bool AccessibleFocused(const TControl* control)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    if (!AccessibleObjectOf(control, accessible, child))
+        return false;
+    VARIANT state{};
+    if (FAILED(accessible->get_accState(child, &state)) || state.vt != VT_I4 || !(state.lVal & STATE_SYSTEM_FOCUSED))
+        return false;
+    // The window's object names the same child as the one with the focus.
+    VARIANT focus{};
+    const bool named = SUCCEEDED(accessible->get_accFocus(&focus)) && focus.vt == VT_I4 && focus.lVal == child.lVal;
+    VariantClear(&focus);
+    return named;
+}
+
 bool AccessiblePress(TControl* control)
 {
     TComReference<IAccessible> accessible;
