@@ -69,6 +69,19 @@ dialog_text_contrast() {
         }'
 }
 
+# The row a little above the lowest one that shows anything near the dialog's middle column: the
+# foot of the button centred there (its caption or the frame of its focus, a few pixels inside its
+# edge), wherever the density and the fonts put it.
+dialog_foot_button_row() {
+    local width height
+    read -r width height <<<"$(dialog_size "$1")"
+    dialog_pixels "$1" $((width / 2 - 8)) 0 16 "$height" | awk '
+        $2 == 0 { background[$1] = $3; next }
+        { d = $3 - background[$1]; if (d < 0) d = -d }
+        d > 0.05 { lowest = $2 }
+        END { print lowest - 3 }'
+}
+
 # Fails unless the text reads on its background (a contrast of at least 4.5, the guideline's).
 check_dialog_contrast() {
     local contrast
