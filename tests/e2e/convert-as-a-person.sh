@@ -92,6 +92,10 @@ check_message() {
     local left top width height contrast
     read -r left top width height <<<"$(inside "$1")"
     pngtopnm "$shots/$2" | pnmcut "$left" "$top" "$width" "$height" | pnmtopng >"$work/message-inside.png"
+    if [ -n "$dark" ]; then
+        dialog_pixels "$work/message-inside.png" 0 0 1 1 | awk '{ exit !($3 < 0.2) }' ||
+            fail "the message is not dark in the dark palette (see $shots/$2)"
+    fi
     check_symbol_whole "$work/message-inside.png" "$(px 32)"
     contrast=$(check_dialog_contrast "$work/message-inside.png")
     echo "The message in $2: the symbol whole, the text at a contrast of $contrast"
