@@ -56,7 +56,8 @@ trap cleanup EXIT
 
 # A display of our own, so the test runs beside a desktop or in CI; the window manager frames the
 # windows.
-start_display "$work"
+# The screen is 1024 x 768 at the scale, as a screen of that density has more pixels.
+start_display "$work" -screen 0 "$(px 1024)x$(px 768)x24"
 start_window_manager "$work"
 
 # The picture of the whole screen; with a window, its inside must show more than one colour.
@@ -75,14 +76,14 @@ inside() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
                              /^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print x, y, w, h }'
 }
-# The window's outer frame is centred on the 1024 x 768 screen, to a pixel.
+# The window's outer frame is centred on the screen, to a pixel.
 check_centred() {
     local left top width height frame l r t b
     read -r left top width height <<<"$(inside "$1")"
     frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r l r t b <<<"$frame"
     local outer_left=$((left - l)) outer_top=$((top - t)) outer_width=$((width + l + r)) outer_height=$((height + t + b))
-    local dx=$((2 * outer_left + outer_width - 1024)) dy=$((2 * outer_top + outer_height - 768))
+    local dx=$((2 * outer_left + outer_width - $(px 1024))) dy=$((2 * outer_top + outer_height - $(px 768)))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
         fail "$2 is not centred by its frame: ${outer_width}x${outer_height} at ($outer_left, $outer_top)"
 }
