@@ -7,6 +7,7 @@
 #include "vcl/TScreen.h"
 #include "WindowHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -230,6 +231,26 @@ TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne
         EXPECT_EQ(heardFocused, focused) << c.Name << ": a screen reader hears the button that shows it as focused";
     }
 }
+
+#ifdef _WIN32
+// A screen reader on Windows follows the system's focus events: the dialog is announced as it
+// opens, then its framed button, and each button that Tab frames.
+TEST(QovMesg, ScreenReadersHearTheFramedButtonAsTheFocusWhenTheDialogOpensAndAsTabMovesIt)
+{
+    MainWindowMesg m;
+    const std::vector<std::string> heard = WindowHarness::FocusAnnouncedWhile([&] {
+        m.MessageShow("", "mbYes,mbNo,mbCancel", -1, -1, [&](TMessageForm& dialog) {
+            Application->ProcessMessages();
+            WindowHarness::KeyPress(&dialog, VK_TAB);
+            Application->ProcessMessages();
+            WindowHarness::KeyPress(&dialog, VK_ESCAPE);
+        });
+    });
+    const auto yes = std::find(heard.begin(), heard.end(), "Yes");
+    ASSERT_NE(yes, heard.end()) << "the framed button as the dialog opens";
+    EXPECT_EQ(std::vector<std::string>(yes, heard.end()), (std::vector<std::string>{"Yes", "No"}));
+}
+#endif
 
 TEST(QovMesg, DialogLargerThanTheScreenStaysWithinTheWorkAreaAndItsOkButtonAnswers)
 {

@@ -453,6 +453,45 @@ bool AccessibleFocused(const TControl* control)
     return named;
 }
 
+namespace {
+
+std::vector<std::string>* HeardFocus = nullptr;
+
+void CALLBACK FocusEvent(HWINEVENTHOOK, DWORD, HWND wnd, LONG object, LONG child, DWORD, DWORD)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT which{};
+    BSTR name = nullptr;
+    if (!HeardFocus || FAILED(AccessibleObjectFromEvent(wnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                                        accessible.Out(), &which))
+        || !accessible)
+        return;
+    if (SUCCEEDED(accessible->get_accName(which, &name)) && name) {
+        HeardFocus->push_back(Utf8From(name));
+        SysFreeString(name);
+    } else {
+        HeardFocus->emplace_back();
+    }
+    VariantClear(&which);
+}
+
+} // namespace
+
+std::vector<std::string> FocusAnnouncedWhile(const std::function<void()>& act)
+{
+    std::vector<std::string> heard;
+    HeardFocus = &heard;
+    // Out of context: the thread hears the events as it next takes its messages.
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent,
+                                         GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    act();
+    Application->ProcessMessages();
+    if (hook)
+        UnhookWinEvent(hook);
+    HeardFocus = nullptr;
+    return heard;
+}
+
 bool AccessiblePress(TControl* control)
 {
     TComReference<IAccessible> accessible;
