@@ -152,6 +152,10 @@ information=$(find_window "Information")
 wait_painted "$information"
 screenshot root screen-with-message.png
 screenshot "$information" message.png
+if [ -n "$high_contrast" ]; then
+    dialog_pixels "$shots/message.png" 0 0 1 1 | awk '{ exit !($3 < 0.2) }' ||
+        fail "the message is not dark in the high-contrast scheme (see $shots/message.png)"
+fi
 check_symbol_whole "$shots/message.png" "$(px 32)"
 echo "The message: the symbol whole, the text at a contrast of $(check_dialog_contrast "$shots/message.png")"
 read -r width height <<<"$(size_of "$information")"
