@@ -148,6 +148,7 @@ check_window_size "$window"
 # Convert stands 28 pixels into the 41-pixel strip under the memo, which ends at 273.
 click "$window" "$(px $((28 + 97 / 2)))" "$(px $((273 + 9 + 24 / 2)))"
 dialog=$(find_window "Select a Morvo file")
+sleep 0.5 # the dialog paints its inside a moment after it appears
 screenshot file-dialog.png
 choose_file "$work/Games/Morvo53/Morvo53.ini"
 
