@@ -67,6 +67,11 @@ fi
 if [ -n "$high_contrast" ]; then
     "$wine_run" "$prefix" reg export "$colours_key" "$(windows_name "$work/colours.reg")" /y >/dev/null
     colours_saved=$work/colours.reg
+    # Colours that a program of this Wine session set for the session (SetSysColors, as the
+    # theme tests do) stand in Wine's key of temporary settings, which it reads first: they go,
+    # so that the scheme's colours are the ones read.
+    "$wine_run" "$prefix" reg delete 'HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors' \
+        /va /f >/dev/null 2>&1 || true
     while read -r name rgb; do
         "$wine_run" "$prefix" reg add "$colours_key" /v "$name" /t REG_SZ /d "$rgb" /f >/dev/null
     done <<'SCHEME'
