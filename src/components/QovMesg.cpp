@@ -28,16 +28,10 @@ TQovButt::TQovButt(TComponent* AOwner) : TSpeedButton(AOwner)
 
 TQovButt::~TQovButt() = default;
 
-void TQovButt::SetShowsFocus(bool value)
-{
-    FShowsFocus = value;
-    Invalidate();
-}
-
 void TQovButt::Paint()
 {
     TSpeedButton::Paint();
-    if (!FShowsFocus)
+    if (!ShowsFocus())
         return;
     // Every other pixel of a frame three pixels inside the edges, in the caption's colour.
     const TRect frame = Rect(3, 3, Width() - 3, Height() - 3);
@@ -60,14 +54,17 @@ namespace {
 struct SymbolKind {
     const char* DefaultCaption;
     LPCSTR Icon; // a standard icon, null for none
+    // What a screen reader says of the symbol: the kind of message it marks, which a caption of
+    // the caller's own does not tell.
+    const char* SpokenName;
 };
 
 const std::array<SymbolKind, 5> Symbols{{
-    {"Warning", IDI_EXCLAMATION},
-    {"Error", IDI_HAND},
-    {"Information", IDI_ASTERISK},
-    {"Confirm", IDI_QUESTION},
-    {"", nullptr},
+    {"Warning", IDI_EXCLAMATION, "Warning"},
+    {"Error", IDI_HAND, "Error"},
+    {"Information", IDI_ASTERISK, "Information"},
+    {"Confirm", IDI_QUESTION, "Confirmation"},
+    {"", nullptr, ""},
 }};
 
 struct ButtonKind {
@@ -325,8 +322,10 @@ void TQovMesg::AddGradient(TMessageForm& form) const
 
 void TQovMesg::AddSymbol(TMessageForm& form, TSymbol symbol, const TRect& bounds) const
 {
+    const SymbolKind& kind = Symbols[static_cast<std::size_t>(symbol)];
     auto* image = AddChild<TImage>(form, form, "Image");
-    image->Icon()->SetHandle(LoadIconA(nullptr, Symbols[static_cast<std::size_t>(symbol)].Icon));
+    image->Icon()->SetHandle(LoadIconA(nullptr, kind.Icon));
+    image->SetAccessibleName(kind.SpokenName);
     image->SetBoundsRect(bounds);
 }
 

@@ -27,15 +27,9 @@ public:
 
     TModalResult ModalResult = mrNone;
 
-    // Whether the button shows the keyboard focus, a dotted frame inside its edges: the dialog's
-    // Enter and Space press the button that shows it.
-    bool ShowsFocus() const { return FShowsFocus; }
-    void SetShowsFocus(bool value);
-
+    // Draws the button, and a dotted frame inside its edges while it shows the keyboard focus
+    // (ShowsFocus): the dialog's Enter and Space press the button that shows it.
     void Paint() override;
-
-private:
-    bool FShowsFocus = false;
 };
 
 // The form of one message dialog; only its class sets it apart from other forms.

@@ -110,6 +110,15 @@ public:
     virtual void SetAccessible(TAccessibleRole role, std::string_view name) = 0;
 };
 
+// The native side of a graphic control: no window, so no keyboard focus of its own.
+class TGraphicControlPeer : public TControlPeer {
+public:
+    // The control now stands for its window's keyboard focus, or no longer does
+    // (TGraphicControl::SetShowsFocus): while the window has the focus, assistive technology is
+    // told that the control has it.
+    virtual void ShowsFocusChanged() = 0;
+};
+
 // The native side of a windowed control: a window that can hold the keyboard focus and others.
 class TWinControlPeer : public TControlPeer {
 public:
@@ -208,7 +217,7 @@ public:
 // Each platform folder defines these factories; each control (and canvas) calls its own in its
 // constructor.
 std::unique_ptr<TCanvasPeer> MakeCanvasPeer(TCanvas& canvas);
-std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl& control);
+std::unique_ptr<TGraphicControlPeer> MakeGraphicControlPeer(TGraphicControl& control);
 // The panel's window fills with the panel's colour and has TPanel::Paint draw the face over it.
 std::unique_ptr<TWinControlPeer> MakePanelPeer(TPanel& panel);
 std::unique_ptr<TFormPeer> MakeFormPeer(TForm& form);

@@ -10,6 +10,15 @@ TGraphicControl::TGraphicControl(TComponent* AOwner)
 
 TGraphicControl::~TGraphicControl() = default;
 
+void TGraphicControl::SetShowsFocus(bool value)
+{
+    if (FShowsFocus == value)
+        return;
+    FShowsFocus = value;
+    Invalidate();
+    static_cast<TGraphicControlPeer*>(Peer())->ShowsFocusChanged();
+}
+
 void TGraphicControl::FontChanged()
 {
     // The canvas draws in the control's font.

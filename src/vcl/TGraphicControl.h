@@ -11,6 +11,12 @@ public:
 
     TCanvas* Canvas() const { return FCanvas.get(); }
 
+    // Whether the control stands for its window's keyboard focus: a control without a window
+    // whose window's keys press it (a message dialog's framed button). It draws the mark itself;
+    // a screen reader hears that it has the focus while the window has it.
+    bool ShowsFocus() const { return FShowsFocus; }
+    void SetShowsFocus(bool value);
+
     // Draws the control; the canvas is ready to draw on while it runs. The platform calls it.
     virtual void Paint() {}
 
@@ -29,4 +35,5 @@ protected:
 private:
     std::unique_ptr<TCanvas> FCanvas;
     bool FMousePressed = false;
+    bool FShowsFocus = false;
 };

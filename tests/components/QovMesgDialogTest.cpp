@@ -7,6 +7,7 @@
 #include "vcl/TScreen.h"
 #include "WindowHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -211,20 +212,45 @@ TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne
     };
     MainWindowMesg m;
     for (const Case& c : cases) {
-        std::vector<std::string> focused;
+        std::vector<std::string> focused, heardFocused;
         const auto result = m.MessageShow("", "mbYes,mbNo,mbCancel", -1, -1, [&](TMessageForm& dialog) {
+            WindowHarness::Activate(&dialog);
             for (std::size_t i = 0; i < c.Keys.size(); ++i) {
                 if (i + 1 == c.Keys.size())
-                    for (const std::string name : {"A0", "A1", "A2"})
+                    for (const std::string name : {"A0", "A1", "A2"}) {
                         if (Child<TQovButt>(dialog, name)->ShowsFocus())
                             focused.push_back(name);
+                        if (WindowHarness::AccessibleFocused(Child(dialog, name)))
+                            heardFocused.push_back(name);
+                    }
                 WindowHarness::KeyPress(&dialog, c.Keys[i].Code, c.Keys[i].Shift);
             }
         });
         EXPECT_EQ(result, c.Result) << c.Name;
         EXPECT_EQ(focused.size(), 1u) << c.Name << ": one button shows the focus";
+        EXPECT_EQ(heardFocused, focused) << c.Name << ": a screen reader hears the button that shows it as focused";
     }
 }
+
+#ifdef _WIN32
+// A screen reader on Windows follows the system's focus events: the dialog is announced as it
+// opens, then its framed button, and each button that Tab frames.
+TEST(QovMesg, ScreenReadersHearTheFramedButtonAsTheFocusWhenTheDialogOpensAndAsTabMovesIt)
+{
+    MainWindowMesg m;
+    const std::vector<std::string> heard = WindowHarness::FocusAnnouncedWhile([&] {
+        m.MessageShow("", "mbYes,mbNo,mbCancel", -1, -1, [&](TMessageForm& dialog) {
+            Application->ProcessMessages();
+            WindowHarness::KeyPress(&dialog, VK_TAB);
+            Application->ProcessMessages();
+            WindowHarness::KeyPress(&dialog, VK_ESCAPE);
+        });
+    });
+    const auto yes = std::find(heard.begin(), heard.end(), "Yes");
+    ASSERT_NE(yes, heard.end()) << "the framed button as the dialog opens";
+    EXPECT_EQ(std::vector<std::string>(yes, heard.end()), (std::vector<std::string>{"Yes", "No"}));
+}
+#endif
 
 TEST(QovMesg, DialogLargerThanTheScreenStaysWithinTheWorkAreaAndItsOkButtonAnswers)
 {
@@ -271,30 +297,41 @@ TEST(QovMesg, ButtonWithoutResultLeavesTheDialogOpen)
     EXPECT_EQ(result, mrCancel);
 }
 
-TEST(QovMesg, CaptionGivenOrTheSymbolsOwn)
+TEST(QovMesg, CaptionGivenOrTheSymbolsOwnAndTheSymbolHeardAsItsKind)
 {
+    // A screen reader hears the symbol as the kind of message it marks, which a caption of the
+    // caller's own does not say.
     struct Case {
         TSymbol symbol;
         const char* caption;
         const char* shown;
+        const char* symbolHeard; // null: no symbol
     };
     const Case cases[] = {
-        {dgWarning, "", "Warning"},       {dgWarning, "None", "Warning"}, {dgWarning, "none", "none"},
-        {dgError, "Title", "Title"},      {dgConfirmation, "", "Confirm"}, {dgNone, "", ""},
-        {dgNone, "NONE", "NONE"},
+        {dgWarning, "", "Warning", "Warning"}, {dgWarning, "None", "Warning", "Warning"},
+        {dgWarning, "none", "none", "Warning"}, {dgError, "Title", "Title", "Error"},
+        {dgInformation, "Saved", "Saved", "Information"}, {dgConfirmation, "", "Confirm", "Confirmation"},
+        {dgNone, "", "", nullptr}, {dgNone, "NONE", "NONE", nullptr},
     };
     MainWindowMesg m;
     for (const Case& c : cases) {
         m.mesg.SetSymbol(c.symbol);
         std::string shown;
         bool hasImage = false;
+        TAccessibleRole symbolRole{};
+        std::string symbolHeard;
         m.MessageShow(c.caption, "mbOk", -1, -1, [&](TMessageForm& dialog) {
             shown = dialog.Caption();
-            hasImage = Child(dialog, "Image") != nullptr;
+            const TControl* image = Child(dialog, "Image");
+            hasImage = image && WindowHarness::Accessible(image, symbolRole, symbolHeard);
             Press(dialog, "A0");
         });
         EXPECT_EQ(shown, c.shown) << c.caption;
-        EXPECT_EQ(hasImage, c.symbol != dgNone) << c.caption;
+        EXPECT_EQ(hasImage, c.symbolHeard != nullptr) << c.caption;
+        if (c.symbolHeard) {
+            EXPECT_EQ(symbolRole, TAccessibleRole::Graphic) << c.caption;
+            EXPECT_EQ(symbolHeard, c.symbolHeard) << c.caption;
+        }
         EXPECT_EQ(m.mesg.Symbol(), c.symbol) << "MessageShow keeps the symbol";
     }
 }

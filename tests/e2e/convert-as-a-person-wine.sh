@@ -13,11 +13,25 @@
 #   look-alike "Lukasz" beside it; the same path, folders in Cyrillic, Greek and Japanese letters,
 #   a name with an emoji and a path of more than 300 characters, handed over on the command line,
 #   are each converted in their own folder.
-# Pictures of the window and the dialogs are left in the screenshot folder for a person to look at.
+# The window is checked at its size, and in the message the symbol whole and the text readable on
+# what is behind it. Pictures of the window and the dialogs are left in the screenshot folder for a
+# person to look at.
 #
-# Usage: convert-as-a-person-wine.sh WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
+# As a user sets up Windows, the program may run
+#   --density N      on a screen of N pixels per inch (the prefix's LogPixels);
+#   --high-contrast  in the "High Contrast Black" colour scheme (the prefix's Control Panel\Colors).
+# Either changes the prefix for this test alone (it runs by itself) and is put back afterwards.
+#
+# Usage: convert-as-a-person-wine.sh [--density N] [--high-contrast] WINE_RUN PREFIX PROGRAM.exe OLD_FILE EXPECTED_NEW_FILE SCREENSHOT_FOLDER
 set -euo pipefail
 
+density=96 high_contrast=""
+while [ "${1:-}" = --density ] || [ "${1:-}" = --high-contrast ]; do
+    case $1 in
+    --density) density=$2; shift 2 ;;
+    --high-contrast) high_contrast=1; shift ;;
+    esac
+done
 wine_run=$1 prefix=$2 program=$3 old_file=$4 expected=$5 shots=$6
 title="Morvo51 / 52 / 53 to Morvo54 Ini Converter"
 wait_seconds=30
@@ -28,14 +42,59 @@ wait_seconds=30
 work=$(mktemp -d)
 program_pid=""
 keyboard_changed=""
+density_key='HKCU\Control Panel\Desktop' colours_key='HKCU\Control Panel\Colors'
+colours_saved=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
     [ -n "$keyboard_changed" ] && setxkbmap -layout us || true
+    [ "$density" != 96 ] && "$wine_run" "$prefix" reg delete "$density_key" /v LogPixels /f >/dev/null 2>&1 || true
+    [ -n "$colours_saved" ] && "$wine_run" "$prefix" reg import "$(windows_name "$colours_saved")" >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 . "$(dirname "$0")/windows-on-screen.sh"
+. "$(dirname "$0")/dialog-picture.sh"
+
+# Wine's Z: drive shows the whole Linux file system.
+windows_name() { echo "Z:$(echo "$1" | tr / '\\')"; }
+# A length of the window at the density.
+px() { echo $(($1 * density / 96)); }
+
+if [ "$density" != 96 ]; then
+    "$wine_run" "$prefix" reg add "$density_key" /v LogPixels /t REG_DWORD /d "$density" /f >/dev/null
+fi
+if [ -n "$high_contrast" ]; then
+    "$wine_run" "$prefix" reg export "$colours_key" "$(windows_name "$work/colours.reg")" /y >/dev/null
+    colours_saved=$work/colours.reg
+    # Colours that a program of this Wine session set for the session (SetSysColors, as the
+    # theme tests do) stand in Wine's key of temporary settings, which it reads first: they go,
+    # so that the scheme's colours are the ones read.
+    "$wine_run" "$prefix" reg delete 'HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors' \
+        /va /f >/dev/null 2>&1 || true
+    while read -r name rgb; do
+        "$wine_run" "$prefix" reg add "$colours_key" /v "$name" /t REG_SZ /d "$rgb" /f >/dev/null
+    done <<'SCHEME'
+Window 0 0 0
+WindowText 255 255 255
+ButtonFace 0 0 0
+ButtonText 255 255 255
+ButtonShadow 128 128 128
+ButtonHilight 255 255 255
+ButtonLight 192 192 192
+ButtonDkShadow 255 255 255
+Hilight 26 235 255
+HilightText 0 0 0
+GrayText 63 242 63
+Menu 0 0 0
+MenuText 255 255 255
+InfoWindow 0 0 0
+InfoText 255 255 255
+Scrollbar 0 0 0
+ActiveTitle 0 0 255
+TitleText 255 255 255
+SCHEME
+fi
 
 # Width and height of the window's client area, as X has it.
 size_of() {
@@ -71,8 +130,7 @@ click() {
 
 mkdir -p "$shots" "$work/Games/Morvo53"
 cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
-# Wine's Z: drive shows the whole Linux file system.
-windows_path="Z:$(echo "$work/Games/Morvo53/Morvo53.ini" | tr / '\\')"
+windows_path=$(windows_name "$work/Games/Morvo53/Morvo53.ini")
 
 "$wine_run" "$prefix" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -80,11 +138,12 @@ program_pid=$!
 window=$(find_window "$title")
 wait_painted "$window"
 read -r width height <<<"$(size_of "$window")"
-[ "$width x $height" = "495 x 314" ] || fail "the window's client area is $width x $height, not 495 x 314"
+[ "$width x $height" = "$(px 495) x $(px 314)" ] ||
+    fail "the window's client area is $width x $height, not $(px 495) x $(px 314)"
 screenshot "$window" window.png
 screenshot root screen.png
 # Convert stands 28 pixels into the 41-pixel strip under the memo, which ends at 273.
-click "$window" $((28 + 97 / 2)) $((273 + 9 + 24 / 2))
+click "$window" "$(px $((28 + 97 / 2)))" "$(px $((273 + 9 + 24 / 2)))"
 
 dialog=$(find_window "Select a Morvo file")
 wait_painted "$dialog"
@@ -98,9 +157,15 @@ information=$(find_window "Information")
 wait_painted "$information"
 screenshot root screen-with-message.png
 screenshot "$information" message.png
+if [ -n "$high_contrast" ]; then
+    dialog_pixels "$shots/message.png" 0 0 1 1 | awk '{ exit !($3 < 0.2) }' ||
+        fail "the message is not dark in the high-contrast scheme (see $shots/message.png)"
+fi
+check_symbol_whole "$shots/message.png" "$(px 32)"
+echo "The message: the symbol whole, the text at a contrast of $(check_dialog_contrast "$shots/message.png")"
 read -r width height <<<"$(size_of "$information")"
-# The OK button is centred at the foot of the dialog, a text line (13 pixels) above its edge.
-click "$information" $((width / 2)) $((height - 13 - 24 / 2))
+# The OK button is centred at the foot of the dialog; its place there follows the fonts.
+click "$information" $((width / 2)) "$(dialog_foot_button_row "$shots/message.png")"
 wait_gone "Information"
 
 cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
@@ -147,7 +212,7 @@ cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Ctrl+O did not conver
 
 # Quit keeps 30 pixels from the window's right edge.
 read -r width height <<<"$(size_of "$window")"
-click "$window" $((width - 30 - 97 / 2)) $((height - 41 + 9 + 24 / 2))
+click "$window" $((width - $(px $((30 + 97 / 2))))) $((height - $(px $((41 - 9 - 24 / 2)))))
 expect_end "Quit"
 
 # ---- Open with: the file on the command line, Escape, Ctrl+Q ---------------------------------
@@ -170,7 +235,6 @@ expect_end "Ctrl+Q"
 # the program must still convert that folder, and only that one. Then folders in Cyrillic, Greek
 # and Japanese letters, a name with an emoji and a path of more than 300 characters, all handed to
 # the window on its command line.
-windows_name() { echo "Z:$(echo "$1" | tr / '\\')"; }
 polish="$work/Games/Łukasz/Morvo53" look_alike="$work/Games/Lukasz/Morvo53"
 long_folder="$work/Games/$(printf 'a%.0s' $(seq 100))/$(printf 'b%.0s' $(seq 100))/$(printf 'c%.0s' $(seq 100))/Morvo53"
 named_folders=("$work/Games/Игры/Morvo53" "$work/Games/Παιχνίδια/Morvo53" "$work/Games/ゲーム/Morvo53"

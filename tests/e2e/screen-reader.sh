@@ -25,20 +25,14 @@ start_window_manager "$work"
 mkdir -p "$shots" "$work/Games/Morvo53"
 cp "$old_file" "$work/Games/Morvo53/Morvo53.ini"
 
-# The session: its bus, assistive technology switched on, the program, and the reader.
+# The session: its bus, assistive technology switched on, and the reader, which starts the program.
 export work program here expected shots
 dbus-run-session -- bash -c '
     set -euo pipefail
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
-    "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-    /usr/bin/python3 "$here/screen-reader.py" "$work/Games/Morvo53/Morvo53.ini" "$expected" \
-        "$shots/accessibility-tree.txt" || { kill $program_pid; exit 1; }
-    status=0
-    timeout 20 tail --pid=$program_pid -f /dev/null || { echo "FAILED: Quit did not end the program" >&2; exit 1; }
-    wait $program_pid || status=$?
-    [ $status -eq 0 ] || { echo "FAILED: the program ended with exit status $status" >&2; exit 1; }
+    /usr/bin/python3 "$here/screen-reader.py" "$program" "$work/Games/Morvo53/Morvo53.ini" "$expected" \
+        "$shots/accessibility-tree.txt" "$work/program.log"
 '
 cmp "$work/Games/Morvo53/Morvo54.ini" "$expected" || fail "Morvo54.ini differs from $expected"
 echo "Read and worked through AT-SPI; the tree the reader saw is in $shots/accessibility-tree.txt"

@@ -168,7 +168,8 @@ TEST_F(Desktop, ScreenReadersHearTheWindowByItsCaptionTheButtonsByTheirsAndTheMe
 
 // Through the platform's accessibility, as a screen reader works (AT-SPI's objects on Linux,
 // IAccessible on Windows): Convert asks for the old file, the message is a dialog whose text the
-// reader reads and whose OK it presses, the memo reads the new lines, and Quit is pressed too.
+// reader reads, whose symbol it hears as "Information" and whose OK, framed, it hears as focused
+// and presses, the memo reads the new lines, and Quit is pressed too.
 TEST_F(Desktop, AScreenReaderConvertsReadsTheMessageAndTheNewLinesAndQuits)
 {
     Form.Show();
@@ -182,6 +183,8 @@ TEST_F(Desktop, AScreenReaderConvertsReadsTheMessageAndTheNewLinesAndQuits)
     EXPECT_EQ(read.Role, TAccessibleRole::Dialog);
     EXPECT_EQ(read.Name, "Information");
     EXPECT_EQ(read.Text, "Saved as Morvo54.ini");
+    EXPECT_EQ(read.Symbol, "Information");
+    EXPECT_TRUE(read.ButtonFocused) << "OK, framed, is the focus the reader announces";
     EXPECT_TRUE(read.ButtonPressed);
 
     const std::string shown = WindowHarness::AccessibleText(Form.Memo2);

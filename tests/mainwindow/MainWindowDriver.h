@@ -89,11 +89,13 @@ public:
         return pressed;
     }
 
-    // A message as a screen reader met it: its role and name, the text of its "Message", and
-    // whether its first button offered the reader an action.
+    // A message as a screen reader met it: its role and name, the text of its "Message", the name
+    // of its symbol, whether its first button was heard as focused and offered the reader an
+    // action.
     struct ReadMessage {
         TAccessibleRole Role{};
-        std::string Name, Text;
+        std::string Name, Text, Symbol;
+        bool ButtonFocused = false;
         bool ButtonPressed = false;
     };
     std::vector<ReadMessage> ReadMessages;
@@ -130,8 +132,13 @@ private:
             auto* first = static_cast<TControl*>(dialog->FindComponent("A0"));
             if (FAsAReader) {
                 ReadMessage read;
+                WindowHarness::Activate(dialog);
                 WindowHarness::Accessible(dialog, read.Role, read.Name);
                 read.Text = WindowHarness::AccessibleText(message);
+                TAccessibleRole symbolRole{};
+                if (auto* symbol = static_cast<TControl*>(dialog->FindComponent("Image")))
+                    WindowHarness::Accessible(symbol, symbolRole, read.Symbol);
+                read.ButtonFocused = first && WindowHarness::AccessibleFocused(first);
                 // The press clicks the button once the dialog waits again; without one, the test
                 // closes the dialog rather than wait for ever.
                 read.ButtonPressed = first && WindowHarness::AccessiblePress(first);

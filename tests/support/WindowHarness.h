@@ -6,6 +6,7 @@
 #include "vcl/TControl.h"
 #include "vcl/WinApi.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,19 @@ bool Accessible(const TControl* control, TAccessibleRole& role, std::string& nam
 // The text that assistive technology reads in the control, as UTF-8: a text box's text as it
 // shows it, with what the user typed, a label's caption. Empty when the control offers none.
 std::string AccessibleText(const TControl* control);
+// Makes the shown window the active one, which takes the keyboard, as a window system does when
+// it shows the window.
+void Activate(TControl* window);
+// Whether assistive technology is told that the control has the keyboard focus (AT-SPI's focused
+// state, IAccessible's STATE_SYSTEM_FOCUSED and the window's focused child).
+bool AccessibleFocused(const TControl* control);
+#ifdef _WIN32
+// The names of the objects that the system announced as taking the focus while act ran, as a
+// screen reader hears them (the focus events of the program's own windows, their objects asked
+// for their names). Qt tells AT-SPI of the focus only while a reader listens: on Linux the
+// end-to-end test hears it.
+std::vector<std::string> FocusAnnouncedWhile(const std::function<void()>& act);
+#endif
 // Does the control's default action as a screen reader does it (a button's Press, which clicks
 // it once the program next waits for messages). False when the control offers none.
 bool AccessiblePress(TControl* control);

@@ -88,6 +88,16 @@ public:
     {
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AccessibleControl::state();
+        if (FPressable->AccessibleShowsFocus()) {
+            state.focusable = true;
+            state.focused = widget()->isActiveWindow();
+        }
+        return state;
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override
     {

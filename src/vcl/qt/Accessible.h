@@ -14,10 +14,13 @@ class QWidget;
 // Gives the widget the role and name that assistive technology reads out.
 void SetWidgetAccessible(QWidget* widget, TAccessibleRole role, std::string_view name);
 
-// A widget of a button that a screen reader can press: it presses it as a click does.
+// A widget of a button that a screen reader can press: it presses it as a click does. A button
+// without a focus of its own may stand for its window's (a message dialog's framed button): the
+// reader hears that it has the focus while its window is active.
 class TAccessiblePressable {
 public:
     virtual void AccessiblePress() = 0;
+    virtual bool AccessibleShowsFocus() const = 0;
 
 protected:
     ~TAccessiblePressable() = default;

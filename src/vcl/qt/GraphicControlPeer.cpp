@@ -6,6 +6,8 @@
 #include "vcl/qt/DeviceContext.h"
 #include "vcl/qt/Peer.h"
 
+#include <QAccessible>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -14,7 +16,8 @@
 namespace {
 
 // Draws through the control's Paint and reports the mouse to the control. A screen reader
-// presses a button's control as a click does.
+// presses a button's control as a click does, and hears of the control that shows its window's
+// focus as the focus: when the control takes the mark, and when the window becomes active.
 class GraphicWidget : public QWidget, public TAccessiblePressable {
 public:
     explicit GraphicWidget(TGraphicControl* control) : FControl(control)
@@ -31,8 +34,26 @@ public:
                 widget->FControl->Click();
         });
     }
+    bool AccessibleShowsFocus() const override { return FControl->ShowsFocus(); }
+
+    // Tells a screen reader, if one listens, that the control has the focus now.
+    void AnnounceFocus()
+    {
+        if (!FControl->ShowsFocus() || !isActiveWindow() || !QAccessible::isActive())
+            return;
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 
 protected:
+    // The window announces itself as it becomes active; the control's focus is told after it.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(this, &GraphicWidget::AnnounceFocus, Qt::QueuedConnection);
+        return QWidget::event(event);
+    }
+
     // Each call into the control goes through the application, which shows an exception that
     // leaves it rather than letting it into the windowing system.
     void paintEvent(QPaintEvent*) override
@@ -60,9 +81,20 @@ private:
     TGraphicControl* FControl;
 };
 
+class GraphicPeer : public TWidgetPeer<TGraphicControlPeer> {
+public:
+    using TWidgetPeer::TWidgetPeer;
+
+    void ShowsFocusChanged() override
+    {
+        if (auto* widget = static_cast<GraphicWidget*>(Widget()))
+            widget->AnnounceFocus();
+    }
+};
+
 } // namespace
 
-std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl& control)
+std::unique_ptr<TGraphicControlPeer> MakeGraphicControlPeer(TGraphicControl& control)
 {
-    return std::make_unique<TWidgetPeer<TControlPeer>>(new GraphicWidget(&control));
+    return std::make_unique<GraphicPeer>(new GraphicWidget(&control));
 }

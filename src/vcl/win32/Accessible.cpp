@@ -68,6 +68,33 @@ HRESULT GiveNumber(LONG number, VARIANT* out)
     return S_OK;
 }
 
+// The graphic controls of the window that a screen reader is told of: those on view that mean
+// something (a button, a text, a picture), in painting order; decoration such as a gradient is
+// left out. Child element n is the (n - 1)th of them.
+std::vector<TGraphicControl*> AccessibleElements(HWND wnd)
+{
+    std::vector<TGraphicControl*> elements;
+    TWindowHolder* holder = TWindowHolder::FromHandle(wnd);
+    if (const TContainerWindow* container = holder ? holder->Container() : nullptr)
+        for (TGraphicControl* control : container->GraphicControls())
+            if (const TAccessibleStore* store = AccessibleStoreOf(control);
+                store && control->Visible() && store->AccessibleRole() != TAccessibleRole::Pane)
+                elements.push_back(control);
+    return elements;
+}
+
+// The child number of the element that holds the window's focus now, or 0 for none.
+LONG FocusedElement(HWND wnd)
+{
+    if (GetFocus() != wnd)
+        return 0;
+    const std::vector<TGraphicControl*> elements = AccessibleElements(wnd);
+    const auto found = std::find_if(elements.begin(), elements.end(), [](const TGraphicControl* element) {
+        return element->ShowsFocus() && element->Showing();
+    });
+    return found == elements.end() ? 0 : static_cast<LONG>(found - elements.begin()) + 1;
+}
+
 // The accessible object of one of our windows. It holds the window's handle only, and looks up
 // the window's peer at each question: a screen reader may keep the object after the window went,
 // and is then told so.
@@ -174,7 +201,10 @@ public:
         const TGraphicControl* element = Element(child);
         if (!element)
             return E_INVALIDARG;
-        return GiveNumber(element->Showing() ? 0 : STATE_SYSTEM_INVISIBLE, state);
+        LONG flags = element->Showing() ? 0 : STATE_SYSTEM_INVISIBLE;
+        if (element->ShowsFocus())
+            flags |= STATE_SYSTEM_FOCUSABLE | (FocusedElement(FWnd) == child.lVal ? STATE_SYSTEM_FOCUSED : 0);
+        return GiveNumber(flags, state);
     }
 
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
@@ -201,7 +231,12 @@ public:
     {
         return IsSelf(child) ? FStandard->get_accKeyboardShortcut(child, shortcut) : Nothing(child, shortcut);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override { return FStandard->get_accFocus(focus); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override
+    {
+        if (const LONG element = FocusedElement(FWnd))
+            return GiveNumber(element, focus);
+        return FStandard->get_accFocus(focus);
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override
     {
         return FStandard->get_accSelection(selection);
@@ -340,18 +375,7 @@ private:
         return holder ? holder->Container() : nullptr;
     }
 
-    // The graphic controls a screen reader is told of: those on view that mean something (a
-    // button, a text, a picture); decoration such as a gradient is left out.
-    std::vector<TGraphicControl*> Elements() const
-    {
-        std::vector<TGraphicControl*> elements;
-        if (const TContainerWindow* container = Container())
-            for (TGraphicControl* control : container->GraphicControls())
-                if (const TAccessibleStore* store = AccessibleStoreOf(control);
-                    store && control->Visible() && store->AccessibleRole() != TAccessibleRole::Pane)
-                    elements.push_back(control);
-        return elements;
-    }
+    std::vector<TGraphicControl*> Elements() const { return AccessibleElements(FWnd); }
 
     const TGraphicControl* Element(const VARIANT& child) const
     {
@@ -386,4 +410,10 @@ LRESULT AnswerAccessibleRequest(HWND wnd, WPARAM wParam, LPARAM lParam)
     const LRESULT answer = ole->LresultFromObject(__uuidof(IAccessible), wParam, accessible);
     accessible->Release();
     return answer < 0 ? 0 : answer;
+}
+
+void AnnounceFocusedElement(HWND wnd)
+{
+    if (const LONG element = FocusedElement(wnd))
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, wnd, OBJID_CLIENT, element);
 }

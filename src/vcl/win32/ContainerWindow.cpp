@@ -3,6 +3,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TGraphicControl.h"
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/PaintScope.h"
 
 #include <cctype>
@@ -265,6 +266,12 @@ bool TContainerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
             return false;
         FocusNextInForm(FormWindowOf(FWindow.Handle()), GetKeyState(VK_SHIFT) < 0);
         return true;
+    case WM_ACTIVATE:
+        // The system announces the window as it takes the focus; a graphic control that stands
+        // for the window's focus is announced after it, once the activation is done.
+        if (LOWORD(wParam) != WA_INACTIVE)
+            Application->Post([wnd = FWindow.Handle()] { AnnounceFocusedElement(wnd); });
+        return false;
     default:
         return false;
     }

@@ -1,15 +1,16 @@
 // A graphic control has no window of its own: its parent's window paints it (ContainerWindow.h),
 // and tells a screen reader of it (Accessible.h). Its peer only asks that window to repaint the
-// control's area after each change.
+// control's area after each change, and to announce the control when it takes the window's focus.
 #include "vcl/TGraphicControl.h"
 
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/NativeWindow.h"
 
 namespace {
 
-class TGraphicControlPeer : public TControlPeer, public TAccessibleStore {
+class TPaintedControlPeer : public TGraphicControlPeer, public TAccessibleStore {
 public:
-    ~TGraphicControlPeer() override { InvalidateArea(); }
+    ~TPaintedControlPeer() override { InvalidateArea(); }
 
     void SetParent(TWinControl* parent, const TRect& bounds, bool visible) override
     {
@@ -40,6 +41,11 @@ public:
     void SendToBack() override { InvalidateArea(); }
     void BringToFront() override { InvalidateArea(); }
     void SetAccessible(TAccessibleRole role, std::string_view name) override { StoreAccessible(role, name); }
+    void ShowsFocusChanged() override
+    {
+        if (FParentWnd)
+            AnnounceFocusedElement(FParentWnd);
+    }
 
 private:
     void InvalidateArea() const
@@ -58,7 +64,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<TControlPeer> MakeGraphicControlPeer(TGraphicControl&)
+std::unique_ptr<TGraphicControlPeer> MakeGraphicControlPeer(TGraphicControl&)
 {
-    return std::make_unique<TGraphicControlPeer>();
+    return std::make_unique<TPaintedControlPeer>();
 }

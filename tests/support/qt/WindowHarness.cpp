@@ -238,6 +238,22 @@ std::string AccessibleText(const TControl* control)
     return text ? text->text(0, text->characterCount()).toStdString() : std::string();
 }
 
+void Activate(TControl* window)
+{
+    // The offscreen platform activates no window by itself.
+    if (QWidget* widget = WidgetOf(window))
+        QApplication::setActiveWindow(widget);
+}
+
+bool AccessibleFocused(const TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    while (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return accessible && accessible->state().focused;
+}
+
 bool AccessiblePress(TControl* control)
 {
     QWidget* widget = WidgetOf(control);

@@ -431,6 +431,67 @@ std::string AccessibleText(const TControl* control)
     return result;
 }
 
+void Activate(TControl* window)
+{
+    if (HWND wnd = WindowOf(window))
+        SetActiveWindow(wnd);
+}
+
+bool AccessibleFocused(const TControl* control)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    if (!AccessibleObjectOf(control, accessible, child))
+        return false;
+    VARIANT state{};
+    if (FAILED(accessible->get_accState(child, &state)) || state.vt != VT_I4 || !(state.lVal & STATE_SYSTEM_FOCUSED))
+        return false;
+    // The window's object names the same child as the one with the focus.
+    VARIANT focus{};
+    const bool named = SUCCEEDED(accessible->get_accFocus(&focus)) && focus.vt == VT_I4 && focus.lVal == child.lVal;
+    VariantClear(&focus);
+    return named;
+}
+
+namespace {
+
+std::vector<std::string>* HeardFocus = nullptr;
+
+void CALLBACK FocusEvent(HWINEVENTHOOK, DWORD, HWND wnd, LONG object, LONG child, DWORD, DWORD)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT which{};
+    BSTR name = nullptr;
+    if (!HeardFocus || FAILED(AccessibleObjectFromEvent(wnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                                        accessible.Out(), &which))
+        || !accessible)
+        return;
+    if (SUCCEEDED(accessible->get_accName(which, &name)) && name) {
+        HeardFocus->push_back(Utf8From(name));
+        SysFreeString(name);
+    } else {
+        HeardFocus->emplace_back();
+    }
+    VariantClear(&which);
+}
+
+} // namespace
+
+std::vector<std::string> FocusAnnouncedWhile(const std::function<void()>& act)
+{
+    std::vector<std::string> heard;
+    HeardFocus = &heard;
+    // Out of context: the thread hears the events as it next takes its messages.
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent,
+                                         GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    act();
+    Application->ProcessMessages();
+    if (hook)
+        UnhookWinEvent(hook);
+    HeardFocus = nullptr;
+    return heard;
+}
+
 bool AccessiblePress(TControl* control)
 {
     TComReference<IAccessible> accessible;
