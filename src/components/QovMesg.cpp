@@ -359,6 +359,7 @@ std::vector<TQovButt*> TQovMesg::AddButtons(TMessageForm& form, const TFont& fon
         auto* button = AddChild<TQovButt>(form, form, "A" + std::to_string(row.size()));
         button->SetFont(&font);
         button->SetFlat(FClearButtons);
+        button->SetTabStop(true);
         button->SetTransparent(true);
         button->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };
         button->SetCaption(kind.Caption);

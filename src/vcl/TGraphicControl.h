@@ -16,6 +16,10 @@ public:
     // a screen reader hears that it has the focus while the window has it.
     bool ShowsFocus() const { return FShowsFocus; }
     void SetShowsFocus(bool value);
+    // Whether Tab can give the control that focus (a message dialog's buttons): a screen reader
+    // hears it as focusable.
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
 
     // Draws the control; the canvas is ready to draw on while it runs. The platform calls it.
     virtual void Paint() {}
@@ -36,4 +40,5 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
     bool FMousePressed = false;
     bool FShowsFocus = false;
+    bool FTabStop = false;
 };

@@ -212,7 +212,7 @@ TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne
     };
     MainWindowMesg m;
     for (const Case& c : cases) {
-        std::vector<std::string> focused, heardFocused;
+        std::vector<std::string> focused, heardFocused, heardFocusable;
         const auto result = m.MessageShow("", "mbYes,mbNo,mbCancel", -1, -1, [&](TMessageForm& dialog) {
             WindowHarness::Activate(&dialog);
             for (std::size_t i = 0; i < c.Keys.size(); ++i) {
@@ -222,6 +222,8 @@ TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne
                             focused.push_back(name);
                         if (WindowHarness::AccessibleFocused(Child(dialog, name)))
                             heardFocused.push_back(name);
+                        if (WindowHarness::AccessibleFocusable(Child(dialog, name)))
+                            heardFocusable.push_back(name);
                     }
                 WindowHarness::KeyPress(&dialog, c.Keys[i].Code, c.Keys[i].Shift);
             }
@@ -229,6 +231,8 @@ TEST(QovMesg, TabMovesTheFocusAlongTheButtonsAndSpaceOrEnterPressesTheFocusedOne
         EXPECT_EQ(result, c.Result) << c.Name;
         EXPECT_EQ(focused.size(), 1u) << c.Name << ": one button shows the focus";
         EXPECT_EQ(heardFocused, focused) << c.Name << ": a screen reader hears the button that shows it as focused";
+        EXPECT_EQ(heardFocusable, (std::vector<std::string>{"A0", "A1", "A2"}))
+            << c.Name << ": and each button that Tab reaches as focusable";
     }
 }
 

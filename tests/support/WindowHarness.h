@@ -61,6 +61,9 @@ void Activate(TControl* window);
 // Whether assistive technology is told that the control has the keyboard focus (AT-SPI's focused
 // state, IAccessible's STATE_SYSTEM_FOCUSED and the window's focused child).
 bool AccessibleFocused(const TControl* control);
+// Whether a screen reader hears the control as one that can take the focus (AT-SPI's focusable
+// state, IAccessible's STATE_SYSTEM_FOCUSABLE).
+bool AccessibleFocusable(const TControl* control);
 #ifdef _WIN32
 // The names of the objects that the system announced as taking the focus while act ran, as a
 // screen reader hears them (the focus events of the program's own windows, their objects asked

@@ -91,10 +91,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = AccessibleControl::state();
-        if (FPressable->AccessibleShowsFocus()) {
-            state.focusable = true;
-            state.focused = widget()->isActiveWindow();
-        }
+        state.focusable = FPressable->AccessibleTakesFocus() || FPressable->AccessibleShowsFocus();
+        state.focused = FPressable->AccessibleShowsFocus() && widget()->isActiveWindow();
         return state;
     }
 

@@ -21,6 +21,7 @@ class TAccessiblePressable {
 public:
     virtual void AccessiblePress() = 0;
     virtual bool AccessibleShowsFocus() const = 0;
+    virtual bool AccessibleTakesFocus() const = 0;
 
 protected:
     ~TAccessiblePressable() = default;

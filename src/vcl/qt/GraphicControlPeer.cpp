@@ -35,6 +35,7 @@ public:
         });
     }
     bool AccessibleShowsFocus() const override { return FControl->ShowsFocus(); }
+    bool AccessibleTakesFocus() const override { return FControl->TabStop(); }
 
     // Tells a screen reader, if one listens, that the control has the focus now.
     void AnnounceFocus()

@@ -202,8 +202,10 @@ public:
         if (!element)
             return E_INVALIDARG;
         LONG flags = element->Showing() ? 0 : STATE_SYSTEM_INVISIBLE;
-        if (element->ShowsFocus())
-            flags |= STATE_SYSTEM_FOCUSABLE | (FocusedElement(FWnd) == child.lVal ? STATE_SYSTEM_FOCUSED : 0);
+        if (element->TabStop() || element->ShowsFocus())
+            flags |= STATE_SYSTEM_FOCUSABLE;
+        if (element->ShowsFocus() && FocusedElement(FWnd) == child.lVal)
+            flags |= STATE_SYSTEM_FOCUSED;
         return GiveNumber(flags, state);
     }
 

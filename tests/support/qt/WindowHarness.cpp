@@ -254,6 +254,13 @@ bool AccessibleFocused(const TControl* control)
     return accessible && accessible->state().focused;
 }
 
+bool AccessibleFocusable(const TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    QAccessibleInterface* accessible = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return accessible && accessible->state().focusable;
+}
+
 bool AccessiblePress(TControl* control)
 {
     QWidget* widget = WidgetOf(control);

@@ -453,6 +453,15 @@ bool AccessibleFocused(const TControl* control)
     return named;
 }
 
+bool AccessibleFocusable(const TControl* control)
+{
+    TComReference<IAccessible> accessible;
+    VARIANT child{};
+    VARIANT state{};
+    return AccessibleObjectOf(control, accessible, child) && SUCCEEDED(accessible->get_accState(child, &state)) &&
+           state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_FOCUSABLE);
+}
+
 namespace {
 
 std::vector<std::string>* HeardFocus = nullptr;
