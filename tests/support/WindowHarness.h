@@ -24,6 +24,10 @@ void Render(const TControl* control, TBitmap& picture);
 // the file cannot be written.
 void SaveScreenshot(const TControl* control, const std::string& fileName);
 
+// Places the window of the control's form, as showing it would, when it is not placed yet: a
+// picture of a form not shown yet then has the form's size. The platforms' Grab and Render call it.
+void PlaceFormOf(const TControl* control);
+
 // Lets every repaint that is waiting happen now.
 void ProcessPaints();
 

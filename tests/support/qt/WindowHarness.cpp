@@ -19,21 +19,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace {
-
-// A form not shown yet has its window placed, as showing it would, so that the picture has the
-// form's size.
-void PlaceFormOf(const TControl* control)
-{
-    const TControl* top = control;
-    while (top && top->Parent())
-        top = top->Parent();
-    if (const auto* form = dynamic_cast<const TForm*>(top))
-        const_cast<TForm*>(form)->PlaceWindow();
-}
-
-} // namespace
-
 namespace WindowHarness {
 
 void Grab(const TControl* control, TBitmap& picture)
