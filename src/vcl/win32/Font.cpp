@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -68,6 +70,24 @@ bool HasOutlineFace(const char* face)
     return search.Found;
 }
 
+// Whether the font asked for would be a bitmap sans-serif face without the height asked for. Found
+// out once for each face, height, weight and character set: the program makes the same few fonts
+// again and again, and finding out makes a font.
+bool LacksTheSize(const LOGFONTA& logFont, const std::string& face)
+{
+    using TKey = std::tuple<std::string, LONG, LONG, BYTE, BYTE>;
+    static std::map<TKey, bool> known;
+    const auto [found, added] = known.try_emplace(
+        TKey{face, logFont.lfHeight, logFont.lfWeight, logFont.lfItalic, logFont.lfCharSet}, false);
+    if (added) {
+        HFONT probe = CreateFontNamed(logFont, face);
+        const TEXTMETRICA metrics = MetricsOf(probe);
+        DeleteObject(probe);
+        found->second = IsBitmapSansSerif(metrics) && !HasTheHeight(metrics, logFont.lfHeight);
+    }
+    return found->second;
+}
+
 // The font asked for in an outline sans-serif face: by name, or with an empty name the system's own
 // choice of one.
 LOGFONTA AsOutlineSansSerif(LOGFONTA logFont)
@@ -127,14 +147,10 @@ HFONT CreateFontOf(const TFont& font)
     logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     logFont.lfQuality = DEFAULT_QUALITY;
     logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    HFONT created = CreateFontNamed(logFont, font.Name());
-
     // "MS Sans Serif" is such a bitmap face: at 192 pixels per inch, asked for 22-pixel letters,
     // it gives 16 and loses its bold, while the window around the text has grown 2x. At the sizes
     // it has (8 points at 96 pixels per inch) it stays, pixel for pixel.
-    const TEXTMETRICA metrics = MetricsOf(created);
-    if (!IsBitmapSansSerif(metrics) || HasTheHeight(metrics, logFont.lfHeight))
-        return created;
-    DeleteObject(created);
-    return CreateFontNamed(AsOutlineSansSerif(logFont), OutlineSansSerif());
+    if (LacksTheSize(logFont, font.Name()))
+        return CreateFontNamed(AsOutlineSansSerif(logFont), OutlineSansSerif());
+    return CreateFontNamed(logFont, font.Name());
 }
