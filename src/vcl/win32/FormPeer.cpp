@@ -305,11 +305,22 @@ private:
     {
         if (FMinClientSize.x <= 0 && FMinClientSize.y <= 0)
             return;
-        RECT outer = {0, 0, FMinClientSize.x, FMinClientSize.y};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(FWnd, GWL_EXSTYLE)));
+        const RECT outer = OuterRectOf(FWnd, {0, 0, FMinClientSize.x, FMinClientSize.y});
         limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, outer.right - outer.left);
         limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, outer.bottom - outer.top);
+    }
+
+    // Without an icon of its own the window shows its class's: the program's. The title bar's and
+    // the task bar's icons are read again from the icon's resource in the sizes drawn for the
+    // density, so that they stay sharp; the ones they replace are freed once the window lets them go.
+    void ShowIcons(UINT density)
+    {
+        TOwnedIcon big = IconSizedFor(FIcon, SM_CXICON, SM_CYICON, density);
+        TOwnedIcon small = IconSizedFor(FIcon, SM_CXSMICON, SM_CYSMICON, density);
+        SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big ? big.get() : FIcon));
+        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small.get() : FIcon));
+        FBigIcon = std::move(big);
+        FSmallIcon = std::move(small);
     }
 
     HWND FocusTarget() const
@@ -342,19 +353,6 @@ private:
     TContainerWindow FContainer;
     bool FQuiet = false;
     POINT FMinClientSize{};
-    // Without an icon of its own the window shows its class's: the program's. The title bar's and
-    // the task bar's icons are read again from the icon's resource in the sizes drawn for the
-    // density, so that they stay sharp; the ones they replace are freed once the window lets them go.
-    void ShowIcons(UINT density)
-    {
-        TOwnedIcon big = IconSizedFor(FIcon, SM_CXICON, SM_CYICON, density);
-        TOwnedIcon small = IconSizedFor(FIcon, SM_CXSMICON, SM_CYSMICON, density);
-        SendMessageW(FWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big ? big.get() : FIcon));
-        SendMessageW(FWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small.get() : FIcon));
-        FBigIcon = std::move(big);
-        FSmallIcon = std::move(small);
-    }
-
     HICON FIcon = nullptr;
     TOwnedIcon FBigIcon{nullptr, &DestroyIcon};
     TOwnedIcon FSmallIcon{nullptr, &DestroyIcon};
